@@ -1,0 +1,197 @@
+#include "shell/Application.hpp"
+
+#include "game/Ingame.hpp"
+#include "gfx/Palette.hpp"
+#include "screens/GameOver.hpp"
+#include "screens/Intro.hpp"
+#include "screens/Menu.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+#include <SFML/System/Sleep.hpp>
+#include <algorithm>
+
+namespace mog {
+
+namespace {
+constexpr std::int64_t stepMicroseconds = 33333;
+// The stripes behind the picture are faint: each palette colour at this alpha.
+const sf::Color stripeTint(255, 255, 255, 64);
+// The picture sits this many window pixels above the true centre.
+constexpr unsigned pictureLift = 2;
+} // namespace
+
+Application::Application()
+    : frameStep(sf::microseconds(stepMicroseconds)),
+      accumulator(sf::Time::Zero),
+      takeElapsedTime([this] { return clock.restart(); }),
+      pause([](sf::Time duration) { sf::sleep(duration); }),
+      nextEvent([this](sf::Event& event) { return window.pollEvent(event); })
+{
+}
+
+Application::~Application()
+{
+    window.close();
+    for (auto& module : modules)
+        module.reset();
+}
+
+bool Application::init()
+{
+    createModules();
+    return initModules() && createWindow();
+}
+
+void Application::createModules()
+{
+    modules[IntroModule] = std::make_unique<Intro>();
+    modules[MenuModule] = std::make_unique<Menu>();
+    modules[IngameModule] = std::make_unique<Ingame>();
+    modules[GameOverModule] = std::make_unique<GameOver>();
+}
+
+bool Application::initModules()
+{
+    for (auto& module : modules) {
+        if (!module->init(*this))
+            return false;
+    }
+    return true;
+}
+
+bool Application::createWindow()
+{
+    window.create(sf::VideoMode(windowWidth, windowHeight, 32), "Gutterbite", sf::Style::Default,
+                  sf::ContextSettings(0, 0, 0, 2, 0));
+    if (!window.isOpen())
+        return false;
+    if (!canvas.create(canvasPixelsWide, canvasPixelsHigh, sf::ContextSettings())) {
+        window.close();
+        return false;
+    }
+    canvas.clear(sf::Color::Black);
+    const sf::Vector2u size = window.getSize();
+    pixelScaleX = static_cast<std::int32_t>(size.x / canvasPixelsWide);
+    pixelScaleY = static_cast<std::int32_t>(size.y / canvasPixelsHigh);
+    currentModule = IntroModule;
+    clock.restart();
+    return true;
+}
+
+void Application::run()
+{
+    modules[currentModule]->enter();
+    while (runPass()) {
+    }
+}
+
+bool Application::runPass()
+{
+    const std::int64_t steps = takeDueSteps();
+    if (steps == 0) {
+        // Nothing is due: rest until the next step instead of spinning on the clock.
+        pause(frameStep - accumulator);
+        return true;
+    }
+    if (!dispatchEvents() || !runSteps(steps))
+        return false;
+    drawPicture();
+    return true;
+}
+
+std::int64_t Application::takeDueSteps()
+{
+    accumulator += takeElapsedTime();
+    const std::int64_t steps = accumulator.asMicroseconds() / frameStep.asMicroseconds();
+    accumulator = sf::microseconds(accumulator.asMicroseconds() - steps * frameStep.asMicroseconds());
+    return static_cast<std::int32_t>(steps);
+}
+
+bool Application::dispatchEvents()
+{
+    sf::Event event;
+    while (nextEvent(event)) {
+        if (event.type == sf::Event::Closed)
+            return false;
+        if (event.type == sf::Event::Resized)
+            fitToWindow(event.size.width, event.size.height);
+        if (modules[currentModule]->handleEvent(event) || currentModule == Quit)
+            return false;
+    }
+    return true;
+}
+
+bool Application::runSteps(std::int64_t steps)
+{
+    for (std::int64_t i = 0; i < steps; ++i) {
+        if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
+            return false;
+    }
+    return true;
+}
+
+void Application::drawPicture()
+{
+    modules[currentModule]->draw(canvas);
+    canvas.display();
+    present();
+}
+
+void Application::fitToWindow(unsigned width, unsigned height)
+{
+    window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height))));
+    pixelScaleX = static_cast<std::int32_t>(std::max(1u, width / canvasPixelsWide));
+    pixelScaleY = static_cast<std::int32_t>(std::max(1u, height / canvasPixelsHigh));
+}
+
+void Application::present()
+{
+    paintWindow();
+    window.display();
+}
+
+void Application::paintWindow()
+{
+    const sf::Vector2u size = window.getSize();
+    const auto scaleX = static_cast<unsigned>(pixelScaleX);
+    const auto scaleY = static_cast<unsigned>(pixelScaleY);
+    window.clear(sf::Color::Black);
+
+    // The backdrop: one faint random stripe per block row, top to bottom, in one draw call.
+    sf::VertexArray stripes(sf::Quads);
+    for (unsigned y = 0; y < size.y; y += scaleY) {
+        const sf::Color colour = randomPaletteColour() * stripeTint;
+        const float top = static_cast<float>(y);
+        const float bottom = static_cast<float>(y + scaleY);
+        const float right = static_cast<float>(size.x);
+        stripes.append({{0.f, top}, colour});
+        stripes.append({{right, top}, colour});
+        stripes.append({{right, bottom}, colour});
+        stripes.append({{0.f, bottom}, colour});
+    }
+    window.draw(stripes);
+
+    // The canvas, every pixel a hard-edged block, centred a little above the middle.
+    const unsigned pictureWidth = scaleX * canvasWidth();
+    const unsigned pictureHeight = scaleY * canvasHeight();
+    const unsigned offsetX = size.x > pictureWidth ? (size.x - pictureWidth) >> 1 : 0;
+    const unsigned halfSpareY = size.y > pictureHeight ? (size.y - pictureHeight) >> 1 : 0;
+    const unsigned offsetY = halfSpareY > pictureLift ? halfSpareY - pictureLift : 0;
+    sf::Sprite picture(canvas.getTexture());
+    picture.setScale(static_cast<float>(scaleX), static_cast<float>(scaleY));
+    picture.setPosition(static_cast<float>(offsetX), static_cast<float>(offsetY));
+    window.draw(picture);
+}
+
+std::uint32_t Application::canvasWidth() const
+{
+    return canvas.getSize().x;
+}
+
+std::uint32_t Application::canvasHeight() const
+{
+    return canvas.getSize().y;
+}
+
+} // namespace mog

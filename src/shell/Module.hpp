@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Window/Event.hpp>
+#include <cstdint>
+
+namespace mog {
+
+class Application;
+
+// Index of each screen in Application::modules; Quit never indexes the table.
+enum ModuleIndex : std::int32_t { IntroModule = 0, MenuModule = 1, IngameModule = 2, GameOverModule = 3, Quit = 4 };
+
+// One screen of the game. The Application only ever calls these five operations on the
+// current screen; screens hand over by calling enter() on the target and setting
+// app->currentModule.
+class Module {
+public:
+    Application* app = nullptr;
+
+    virtual bool init(Application& application) = 0;
+    virtual void enter() = 0;
+    virtual bool handleEvent(const sf::Event& event) = 0;
+    virtual bool update(std::int64_t stepMicroseconds) = 0;
+    virtual void draw(sf::RenderTarget& target) = 0;
+    virtual ~Module() = default;
+};
+
+} // namespace mog

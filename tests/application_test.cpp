@@ -1,0 +1,286 @@
+#include "gfx/Palette.hpp"
+#include "shell/Application.hpp"
+#include "RecordingModule.hpp"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mog::test::RecordingModule;
+
+sf::Event keyPress(sf::Keyboard::Key key)
+{
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {key, false, false, false, false};
+    return event;
+}
+
+sf::Event closed()
+{
+    sf::Event event;
+    event.type = sf::Event::Closed;
+    return event;
+}
+
+sf::Event resized(unsigned width, unsigned height)
+{
+    sf::Event event;
+    event.type = sf::Event::Resized;
+    event.size = {width, height};
+    return event;
+}
+
+// The Application with four recording screens, a fake clock and scripted events.
+class LoopTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;
+    mog::Application app;
+    std::deque<sf::Time> elapsed;
+    std::deque<sf::Event> events;
+    std::vector<sf::Time> pauses;
+
+    void SetUp() override
+    {
+        for (int i = 0; i < 4; ++i)
+            app.modules[i] = std::make_unique<RecordingModule>(i, log);
+        app.takeElapsedTime = [this] {
+            if (elapsed.empty())
+                return sf::Time::Zero;
+            const sf::Time next = elapsed.front();
+            elapsed.pop_front();
+            return next;
+        };
+        app.nextEvent = [this](sf::Event& event) {
+            if (events.empty())
+                return false;
+            event = events.front();
+            events.pop_front();
+            return true;
+        };
+        app.pause = [this](sf::Time duration) { pauses.push_back(duration); };
+    }
+
+    RecordingModule& module(int index) { return static_cast<RecordingModule&>(*app.modules[index]); }
+
+    void openWindow()
+    {
+        ASSERT_TRUE(app.initModules());
+        ASSERT_TRUE(app.createWindow());
+        log.clear();
+    }
+};
+
+TEST_F(LoopTest, DueStepsComeFromTheAccumulatedTime)
+{
+    openWindow();
+    struct Case { std::int64_t elapsedMicroseconds; std::size_t steps; std::int64_t kept; };
+    const Case cases[] = {{33333, 1, 0}, {100000, 3, 1}, {33332, 0, 33332}, {66667, 2, 1}, {1000000, 30, 10}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(c.elapsedMicroseconds);
+        log.clear();
+        app.accumulator = sf::Time::Zero;
+        elapsed.push_back(sf::microseconds(c.elapsedMicroseconds));
+        EXPECT_TRUE(app.runPass());
+        EXPECT_EQ(std::count(log.begin(), log.end(), "0:update"), static_cast<long>(c.steps));
+        EXPECT_EQ(app.accumulator.asMicroseconds(), c.kept);
+    }
+}
+
+TEST_F(LoopTest, APassWithNoDueStepRestsUntilTheNextStepAndTouchesNothing)
+{
+    openWindow();
+    events.push_back(keyPress(sf::Keyboard::A));
+    elapsed.push_back(sf::microseconds(1000));
+    EXPECT_TRUE(app.runPass());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(events.size(), 1u) << "events wait for a pass with a due step";
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(pauses[0].asMicroseconds(), 32333);
+
+    elapsed.push_back(sf::microseconds(32333));
+    EXPECT_TRUE(app.runPass());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:update", "0:draw"}));
+}
+
+TEST_F(LoopTest, EventsThenStepsThenOnePicture)
+{
+    openWindow();
+    events = {keyPress(sf::Keyboard::A), keyPress(sf::Keyboard::B)};
+    elapsed.push_back(sf::microseconds(66666));
+    EXPECT_TRUE(app.runPass());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:event", "0:update", "0:update", "0:draw"}));
+    EXPECT_EQ(module(0).lastStep, 33333);
+}
+
+TEST_F(LoopTest, ClosingTheWindowEndsThePassAtOnce)
+{
+    openWindow();
+    events = {keyPress(sf::Keyboard::A), closed(), keyPress(sf::Keyboard::B)};
+    elapsed.push_back(sf::microseconds(100000));
+    EXPECT_FALSE(app.runPass());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:event"})) << "no further events, steps or picture";
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(LoopTest, QuittingFromAnEventOrAStepEndsTheLoopWithoutAPicture)
+{
+    openWindow();
+    module(0).onEvent = [this](const sf::Event&) { app.currentModule = mog::Quit; };
+    events = {keyPress(sf::Keyboard::A), keyPress(sf::Keyboard::B)};
+    elapsed.push_back(sf::microseconds(33333));
+    EXPECT_FALSE(app.runPass());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:event"}));
+
+    log.clear();
+    app.currentModule = 0;
+    module(0).onEvent = [](const sf::Event&) {};
+    module(0).onUpdate = [this] { app.currentModule = mog::Quit; };
+    events.clear();
+    elapsed.push_back(sf::microseconds(100000));
+    EXPECT_FALSE(app.runPass());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:update"}));
+}
+
+TEST_F(LoopTest, ASwitchMidPassHandsTheRemainingStepsAndThePictureToTheNewScreen)
+{
+    openWindow();
+    module(0).onUpdate = [this] {
+        app.currentModule = mog::MenuModule;
+        app.modules[mog::MenuModule]->enter();
+    };
+    elapsed.push_back(sf::microseconds(100000));
+    EXPECT_TRUE(app.runPass());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:update", "1:enter", "1:update", "1:update", "1:draw"}));
+}
+
+TEST_F(LoopTest, RunEntersTheFirstScreenAndEndsOnQuit)
+{
+    openWindow();
+    module(0).onUpdate = [this] { app.currentModule = mog::Quit; };
+    elapsed.push_back(sf::microseconds(33333));
+    app.run();
+    EXPECT_EQ(log, (std::vector<std::string>{"0:enter", "0:update"}));
+}
+
+TEST_F(LoopTest, StartUpStopsAtTheFirstScreenThatFailsAndOpensNoWindow)
+{
+    for (int failing = 0; failing < 4; ++failing) {
+        SCOPED_TRACE(failing);
+        log.clear();
+        for (int i = 0; i < 4; ++i)
+            module(i).initResult = i != failing;
+        EXPECT_FALSE(app.initModules());
+        std::vector<std::string> expected;
+        for (int i = 0; i <= failing; ++i)
+            expected.push_back(std::to_string(i) + ":init");
+        EXPECT_EQ(log, expected);
+        EXPECT_FALSE(app.window.isOpen());
+    }
+}
+
+TEST_F(LoopTest, TheWindowAndCanvasHaveTheGamesSizes)
+{
+    openWindow();
+    EXPECT_EQ(app.window.getSize(), sf::Vector2u(1280, 768));
+    EXPECT_EQ(app.canvasWidth(), 167u);
+    EXPECT_EQ(app.canvasHeight(), 92u);
+    EXPECT_EQ(app.pixelScaleX, 7);
+    EXPECT_EQ(app.pixelScaleY, 8);
+    EXPECT_EQ(app.currentModule, 0);
+}
+
+TEST_F(LoopTest, ResizingRescalesInWholeBlocksAndStillReachesTheScreen)
+{
+    openWindow();
+    struct Case { unsigned width, height; std::int32_t scaleX, scaleY; };
+    for (const Case c : {Case{1920, 1080, 11, 11}, Case{100, 50, 1, 1}, Case{1280, 768, 7, 8}}) {
+        log.clear();
+        events.push_back(resized(c.width, c.height));
+        elapsed.push_back(sf::microseconds(33333));
+        EXPECT_TRUE(app.runPass());
+        EXPECT_EQ(app.pixelScaleX, c.scaleX);
+        EXPECT_EQ(app.pixelScaleY, c.scaleY);
+        EXPECT_EQ(app.window.getView().getSize(), sf::Vector2f(c.width, c.height));
+        EXPECT_EQ(log.front(), "0:event");
+    }
+}
+
+// Reads back what the window would show.
+sf::Image windowPicture(sf::RenderWindow& window)
+{
+    sf::Texture capture;
+    capture.create(window.getSize().x, window.getSize().y);
+    capture.update(window);
+    return capture.copyToImage();
+}
+
+void expectNear(sf::Color actual, sf::Color expected, int tolerance, const std::string& where)
+{
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
+}
+
+sf::Color over(sf::Color top, int alpha, sf::Color bottom)
+{
+    auto mix = [alpha](int a, int b) { return static_cast<sf::Uint8>((a * alpha + b * (255 - alpha)) / 255); };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)};
+}
+
+TEST_F(LoopTest, PresentShowsBlocksOverFaintRandomStripes)
+{
+    openWindow();
+    const sf::Color red(200, 0, 0), green(0, 200, 0), blue(0, 0, 200), seeThrough(255, 255, 0, 128);
+    app.canvas.clear(blue);
+    auto plot = [this](float x, float y, sf::Color colour) {
+        sf::RectangleShape dot({1.f, 1.f});
+        dot.setPosition(x, y);
+        dot.setFillColor(colour);
+        app.canvas.draw(dot, sf::BlendNone);
+    };
+    plot(0, 0, red);
+    plot(166, 91, green);
+    plot(1, 0, seeThrough);
+    app.canvas.display();
+
+    std::srand(1);
+    std::vector<sf::Color> stripes;
+    for (int i = 0; i < 96; ++i)
+        stripes.push_back(mog::palette[std::rand() % 16]);
+    const int nextDraw = std::rand();
+
+    std::srand(1);
+    app.paintWindow();
+    EXPECT_EQ(std::rand(), nextDraw) << "exactly 96 stripe colours per picture";
+    const sf::Image shown = windowPicture(app.window);
+
+    auto stripeAt = [&](unsigned y) { return over(stripes[y / 8], 64, sf::Color::Black); };
+    for (unsigned y = 0; y < 768; y += 8) {
+        expectNear(shown.getPixel(10, y + 3), stripeAt(y), 1, "left margin row " + std::to_string(y));
+        expectNear(shown.getPixel(1260, y + 3), stripeAt(y), 1, "right margin row " + std::to_string(y));
+    }
+    // The first block and its neighbours.
+    for (auto [x, y] : {std::pair{55u, 14u}, {61u, 14u}, {55u, 21u}, {61u, 21u}})
+        EXPECT_EQ(shown.getPixel(x, y), red) << x << "," << y;
+    expectNear(shown.getPixel(54, 14), stripeAt(14), 1, "left of the first block");
+    expectNear(shown.getPixel(55, 13), stripeAt(13), 1, "above the first block");
+    expectNear(shown.getPixel(62, 14), over(seeThrough, 128, stripeAt(14)), 2, "a half-transparent block");
+    expectNear(shown.getPixel(69, 14), blue, 0, "third block");
+    // The last block and its neighbours.
+    for (auto [x, y] : {std::pair{1217u, 742u}, {1223u, 742u}, {1217u, 749u}, {1223u, 749u}})
+        EXPECT_EQ(shown.getPixel(x, y), green) << x << "," << y;
+    expectNear(shown.getPixel(1224, 749), stripeAt(749), 1, "right of the last block");
+    expectNear(shown.getPixel(1223, 750), stripeAt(750), 1, "below the last block");
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "gfx/BitmapText.hpp"
+#include "gfx/Palette.hpp"
+#include "TestFont.hpp"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class BitmapTextTest : public ::testing::Test {
+protected:
+    sf::Texture font = mog::test::makeTestFont();
+    sf::Sprite fontSprite{font};
+    sf::RenderTexture canvas;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(canvas.create(167, 92));
+        canvas.clear(sf::Color(40, 40, 40));
+    }
+
+    sf::Image picture()
+    {
+        canvas.display();
+        return canvas.getTexture().copyToImage();
+    }
+};
+
+TEST_F(BitmapTextTest, GlyphsAdvanceBySixAtScaleOneAndTwelveAtScaleTwo)
+{
+    struct Case { float scale; unsigned secondLeft; unsigned glyphSize; };
+    for (const Case c : {Case{1.f, 11, 5}, Case{2.f, 17, 10}}) {
+        SCOPED_TRACE(c.scale);
+        canvas.clear(sf::Color(40, 40, 40));
+        fontSprite.setScale(c.scale, c.scale);
+        mog::drawText(canvas, fontSprite, "ab", 5, 3, mog::whiteColour);
+        const sf::Image image = picture();
+        EXPECT_EQ(image.getPixel(5, 3), sf::Color::White);
+        EXPECT_EQ(image.getPixel(5 + c.glyphSize, 3), sf::Color(40, 40, 40)) << "gap before the second glyph";
+        EXPECT_EQ(image.getPixel(c.secondLeft, 3), sf::Color::White);
+        EXPECT_EQ(image.getPixel(c.secondLeft - 1, 3), sf::Color(40, 40, 40));
+        EXPECT_EQ(image.getPixel(c.secondLeft + c.glyphSize, 3), sf::Color(40, 40, 40)) << "only two glyphs";
+    }
+}
+
+TEST_F(BitmapTextTest, ColourModesPickTheirColoursAndRandomDraws)
+{
+    std::srand(1);
+    const sf::Color expectedFirst = mog::randomPaletteColour();
+    std::rand(); // second glyph
+    const int afterTen = (std::rand(), std::rand(), std::rand(), std::rand(), std::rand(),
+                          std::rand(), std::rand(), std::rand(), std::rand());
+
+    std::srand(1);
+    mog::drawText(canvas, fontSprite, "abcdefghij", 0, 0, mog::rainbowColours);
+    EXPECT_EQ(std::rand(), afterTen) << "one draw per glyph in rainbow mode";
+    EXPECT_EQ(picture().getPixel(0, 0), expectedFirst);
+
+    struct Case { std::int32_t mode; sf::Color expected; };
+    for (const Case c : {Case{mog::whiteColour, sf::Color::White}, Case{mog::blackColour, sf::Color::Black}}) {
+        std::srand(7);
+        const int next = std::rand();
+        std::srand(7);
+        mog::drawText(canvas, fontSprite, "xyz", 20, 20, c.mode);
+        EXPECT_EQ(std::rand(), next) << "mode " << c.mode << " draws no random number";
+        EXPECT_EQ(fontSprite.getColor(), c.expected);
+        EXPECT_EQ(picture().getPixel(20, 20), c.expected);
+    }
+}
+
+TEST_F(BitmapTextTest, EmptyTextDrawsNothing)
+{
+    fontSprite.setPosition(50, 50);
+    mog::drawText(canvas, fontSprite, "", 5, 5, mog::whiteColour);
+    EXPECT_EQ(fontSprite.getPosition(), sf::Vector2f(50, 50));
+    EXPECT_EQ(picture().getPixel(5, 5), sf::Color(40, 40, 40));
+}
+
+TEST_F(BitmapTextTest, FadeOverlayTilesTheWholeCanvasWithOneCell)
+{
+    mog::drawFadeOverlay(canvas, fontSprite, 9);
+    const sf::Image solid = picture();
+    for (unsigned y = 0; y < 92; ++y)
+        for (unsigned x = 0; x < 167; ++x)
+            ASSERT_EQ(solid.getPixel(x, y), sf::Color::Black) << x << "," << y;
+    EXPECT_EQ(fontSprite.getTextureRect(), sf::IntRect(5 * 23, 0, 5, 7));
+    EXPECT_EQ(fontSprite.getPosition(), sf::Vector2f(165, 91)) << "the last cell reaches past the edge";
+
+    canvas.clear(sf::Color(40, 40, 40));
+    mog::drawFadeOverlay(canvas, fontSprite, 1);
+    const sf::Image light = picture();
+    // Cell 31 covers the first four pixels of every 5 by 7 cell.
+    for (unsigned x : {0u, 3u, 5u, 8u, 160u})
+        EXPECT_EQ(light.getPixel(x, 7), sf::Color::Black) << x;
+    for (unsigned x : {4u, 9u, 164u})
+        EXPECT_EQ(light.getPixel(x, 7), sf::Color(40, 40, 40)) << x;
+    EXPECT_EQ(light.getPixel(0, 8), sf::Color(40, 40, 40));
+
+    canvas.clear(sf::Color(40, 40, 40));
+    mog::drawFadeOverlay(canvas, fontSprite, 0);
+    EXPECT_EQ(picture().getPixel(0, 0), sf::Color(40, 40, 40)) << "level 0 is the blank cell";
+}
+
+TEST_F(BitmapTextTest, TextAfterAFadeKeepsTheOverlaysBlack)
+{
+    mog::drawFadeOverlay(canvas, fontSprite, 0);
+    canvas.clear(sf::Color(40, 40, 40));
+    mog::drawText(canvas, fontSprite, "A", 30, 30, 2);
+    EXPECT_EQ(picture().getPixel(30, 30), sf::Color::Black);
+}
+
+TEST_F(BitmapTextTest, DoubledSpriteOverlayCellsOverlapOnTheSmallGrid)
+{
+    fontSprite.setScale(2, 2);
+    mog::drawFadeOverlay(canvas, fontSprite, 1);
+    // Cell 31 covers the top row of each cell: doubled, rows 0-1 from the cell at y 0 and
+    // rows 7-8 from the one at y 7, still placed every 7 rows.
+    const sf::Image image = picture();
+    for (unsigned y : {0u, 1u, 7u, 8u})
+        EXPECT_EQ(image.getPixel(9, y), sf::Color::Black) << y;
+    for (unsigned y : {2u, 6u, 9u})
+        EXPECT_EQ(image.getPixel(9, y), sf::Color(40, 40, 40)) << y;
+}
+
+} // namespace
