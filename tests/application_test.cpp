@@ -215,6 +215,49 @@ TEST_F(LoopTest, ResizingRescalesInWholeBlocksAndStillReachesTheScreen)
     }
 }
 
+TEST_F(LoopTest, GamepadEventsReachTheScreenAsKeys)
+{
+    openWindow();
+    std::vector<sf::Keyboard::Key> keys;
+    module(0).onEvent = [&keys](const sf::Event& event) {
+        if (event.type == sf::Event::KeyPressed)
+            keys.push_back(event.key.code);
+    };
+    sf::Event start;
+    start.type = sf::Event::JoystickButtonPressed;
+    start.joystickButton = {0, mog::GamepadMapper::startButton};
+    events.push_back(start);
+    elapsed.push_back(sf::microseconds(33333));
+    EXPECT_TRUE(app.runPass());
+    EXPECT_EQ(keys, std::vector<sf::Keyboard::Key>{sf::Keyboard::Return});
+}
+
+TEST_F(LoopTest, F11TogglesFullscreenAndNeverReachesTheScreens)
+{
+    openWindow();
+    sf::Event f11 = keyPress(sf::Keyboard::F11);
+    sf::Event f11Up = f11;
+    f11Up.type = sf::Event::KeyReleased;
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+
+    events = {f11, f11Up};
+    elapsed.push_back(sf::microseconds(33333));
+    EXPECT_TRUE(app.runPass());
+    EXPECT_TRUE(app.fullscreen);
+    EXPECT_EQ(app.window.getSize(), sf::Vector2u(desktop.width, desktop.height));
+    EXPECT_EQ(app.pixelScaleX, static_cast<std::int32_t>(desktop.width / 167));
+    EXPECT_EQ(app.pixelScaleY, static_cast<std::int32_t>(desktop.height / 92));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "0:event"), 0);
+
+    events = {f11};
+    elapsed.push_back(sf::microseconds(33333));
+    EXPECT_TRUE(app.runPass());
+    EXPECT_FALSE(app.fullscreen);
+    EXPECT_EQ(app.window.getSize(), sf::Vector2u(1280, 768));
+    EXPECT_EQ(app.pixelScaleX, 7);
+    EXPECT_EQ(app.pixelScaleY, 8);
+}
+
 // Reads back what the window would show.
 sf::Image windowPicture(sf::RenderWindow& window)
 {

@@ -19,6 +19,7 @@ constexpr std::int64_t stepMicroseconds = 33333;
 const sf::Color stripeTint(255, 255, 255, 64);
 // The picture sits this many window pixels above the true centre.
 constexpr unsigned pictureLift = 2;
+const char* const iconPath = "./res/icon.png";
 } // namespace
 
 Application::Application()
@@ -62,8 +63,8 @@ bool Application::initModules()
 
 bool Application::createWindow()
 {
-    window.create(sf::VideoMode(windowWidth, windowHeight, 32), "Gutterbite", sf::Style::Default,
-                  sf::ContextSettings(0, 0, 0, 2, 0));
+    icon.loadFromFile(iconPath);
+    openWindow();
     if (!window.isOpen())
         return false;
     if (!canvas.create(canvasPixelsWide, canvasPixelsHigh, sf::ContextSettings())) {
@@ -71,12 +72,25 @@ bool Application::createWindow()
         return false;
     }
     canvas.clear(sf::Color::Black);
-    const sf::Vector2u size = window.getSize();
-    pixelScaleX = static_cast<std::int32_t>(size.x / canvasPixelsWide);
-    pixelScaleY = static_cast<std::int32_t>(size.y / canvasPixelsHigh);
     currentModule = IntroModule;
     clock.restart();
     return true;
+}
+
+void Application::openWindow()
+{
+    const sf::VideoMode mode = fullscreen ? sf::VideoMode::getDesktopMode() : sf::VideoMode(windowWidth, windowHeight, 32);
+    window.create(mode, "Gutterbite", fullscreen ? sf::Style::Fullscreen : sf::Style::Default,
+                  sf::ContextSettings(0, 0, 0, 2, 0));
+    if (icon.getSize().x > 0)
+        window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+    fitToWindow(window.getSize().x, window.getSize().y);
+}
+
+void Application::toggleFullscreen()
+{
+    fullscreen = !fullscreen;
+    openWindow();
 }
 
 void Application::run()
@@ -114,12 +128,30 @@ bool Application::dispatchEvents()
     while (nextEvent(event)) {
         if (event.type == sf::Event::Closed)
             return false;
+        // F11 belongs to the window, not to the screens.
+        if ((event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) &&
+            event.key.code == sf::Keyboard::F11) {
+            if (event.type == sf::Event::KeyPressed)
+                toggleFullscreen();
+            continue;
+        }
         if (event.type == sf::Event::Resized)
             fitToWindow(event.size.width, event.size.height);
-        if (modules[currentModule]->handleEvent(event) || currentModule == Quit)
+        const std::vector<sf::Event> keys = gamepad.translate(event);
+        if (keys.empty() && !deliver(event))
             return false;
+        for (const sf::Event& key : keys) {
+            if (!deliver(key))
+                return false;
+        }
     }
     return true;
+}
+
+// Hands one event to the current screen; false once the game is to end.
+bool Application::deliver(const sf::Event& event)
+{
+    return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
 }
 
 bool Application::runSteps(std::int64_t steps)

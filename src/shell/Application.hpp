@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shell/GamepadMapper.hpp"
 #include "shell/Module.hpp"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
@@ -31,6 +33,9 @@ public:
     sf::RenderTexture canvas;
     std::int32_t pixelScaleX = 1;
     std::int32_t pixelScaleY = 1;
+    bool fullscreen = false;
+    GamepadMapper gamepad;
+    sf::Image icon;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
@@ -61,6 +66,9 @@ public:
 private:
     std::int64_t takeDueSteps();
     bool dispatchEvents();
+    bool deliver(const sf::Event& event);
+    void openWindow();
+    void toggleFullscreen();
     bool runSteps(std::int64_t steps);
     void drawPicture();
     void fitToWindow(unsigned width, unsigned height);
