@@ -1,0 +1,43 @@
+#pragma once
+#include <SFML/Config.hpp>
+
+#include <string>
+#include <vector>
+
+namespace mog::art {
+
+// A tiny chip synthesiser: pulse and triangle tones, noise drums, mixed into
+// one mono buffer.
+enum class Wave { Pulse12, Pulse25, Pulse50, Triangle, Kick, Snare, HiHat };
+
+struct Note {
+    long start;      // first sample
+    long length;     // samples the key is held; the release rings on after it
+    double frequency;
+    Wave wave;
+    double volume;
+};
+
+class Mix {
+public:
+    // A looping mix wraps whatever rings past its end back onto its start, so
+    // the last sample leads smoothly into the first.
+    Mix(long length, unsigned sampleRate, bool looping);
+
+    void add(const Note& note);
+
+    // The mix scaled so that its loudest sample reaches peakDb (below full scale).
+    std::vector<sf::Int16> finish(double peakDb) const;
+
+private:
+    void accumulate(long index, double value);
+
+    std::vector<double> buffer_;
+    unsigned sampleRate_;
+    bool looping_;
+};
+
+// Writes mono 16-bit samples as an Ogg Vorbis file, the same bytes every time.
+void writeOgg(const std::string& path, const std::vector<sf::Int16>& samples, unsigned sampleRate);
+
+} // namespace mog::art
