@@ -1,0 +1,81 @@
+#pragma once
+
+#include "shell/Application.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+namespace mog::test {
+
+// Drives the whole game as it ships, with a fake clock that lets exactly one step fall due
+// per pass and events handed in by the test: the same script always gives the same
+// pictures.
+class Replay {
+public:
+    Application app;
+    std::int64_t steps = 0;
+    bool running = true;
+
+    Replay()
+    {
+        app.takeElapsedTime = [this] { return app.frameStep; };
+        app.pause = [](sf::Time) {};
+        app.nextEvent = [this](sf::Event& event) {
+            if (pending.empty())
+                return false;
+            event = pending.front();
+            pending.pop_front();
+            return true;
+        };
+    }
+
+    // Starts the game as main does, from the start of the random sequence.
+    bool start()
+    {
+        std::srand(1);
+        if (!app.init())
+            return false;
+        app.modules[app.currentModule]->enter();
+        return true;
+    }
+
+    // One pass: the events, one step and, unless the game ended, one picture.
+    bool pass(const std::vector<sf::Event>& events = {})
+    {
+        if (!running)
+            return false;
+        pending.assign(events.begin(), events.end());
+        running = app.runPass();
+        ++steps;
+        return running;
+    }
+
+    // Passes with no events until the given number of steps has run (or the game ended).
+    bool runUntil(std::int64_t step)
+    {
+        while (running && steps < step)
+            pass();
+        return running;
+    }
+
+    bool tap(sf::Keyboard::Key code) { return pass({key(sf::Event::KeyPressed, code), key(sf::Event::KeyReleased, code)}); }
+    bool press(sf::Keyboard::Key code) { return pass({key(sf::Event::KeyPressed, code)}); }
+    bool release(sf::Keyboard::Key code) { return pass({key(sf::Event::KeyReleased, code)}); }
+
+    sf::Image picture() const { return app.canvas.getTexture().copyToImage(); }
+
+    static sf::Event key(sf::Event::EventType type, sf::Keyboard::Key code)
+    {
+        sf::Event event;
+        event.type = type;
+        event.key = {code, false, false, false, false};
+        return event;
+    }
+
+private:
+    std::deque<sf::Event> pending;
+};
+
+} // namespace mog::test

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Plays the built game in a real window, as a player would: key presses only, screenshots
+# read back and checked. Runs on an X display of its own so nothing else covers the window.
+# Usage: play_through.sh GAME CLOSE_WINDOW_TOOL   (needs Xvfb, xdotool and ImageMagick)
+set -uo pipefail
+game=$(realpath "$1")
+close_window=$(realpath "$2")
+shots=$(mktemp -d)
+failures=0
+
+display=":$((500 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=$display ALSOFT_DRIVERS=null
+trap 'kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
+sleep 1
+
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+start_game() {
+  "$game" >"$shots/game.log" 2>&1 & pid=$!
+  wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --name '^Gutterbite$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    sleep 0.05
+  done
+  [ -n "$wid" ] || { echo "no window appeared:"; cat "$shots/game.log"; exit 1; }
+  xdotool windowmove --sync "$wid" 0 0 >/dev/null 2>&1
+  xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+}
+
+shot() { import -window "$wid" "$shots/$1.png"; }
+key() { xdotool key "$1"; }
+
+# Mean brightness (0 to 1) of a rectangle of a screenshot: W H X Y in window pixels.
+mean() { convert "$shots/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace gray -format '%[fx:mean]' info:; }
+# How many pure white pixels the rectangle holds.
+white_pixels() { convert "$shots/$1.png" -crop "$2x$3+$4+$5" +repage -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
+# How many pixels differ between the same rectangle of two screenshots.
+differing() { compare -metric AE <(convert "$shots/$1.png" -crop "$3x$4+$5+$6" +repage png:-) <(convert "$shots/$2.png" -crop "$3x$4+$5+$6" +repage png:-) null: 2>&1; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# The canvas covers x 55..1223 and y 14..749 of the window; the rest is the striped margin.
+picture="1169 736 55 14"
+left_margin="55 768 0 0"
+
+ended_with() { # waits for the game to end; checks its exit code
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then fail "$1: the game is still running"; kill "$pid"; return; fi
+  wait "$pid"; local code=$?
+  [ "$code" -eq 0 ] || fail "$1: exit code $code"
+}
+
+start_game
+sleep 0.8
+shot splash-start
+above "$(mean splash-start $left_margin)" 0.005 || fail "no stripes in the margin"
+[ "$(mean splash-start $picture)" = 0 ] || fail "the splash should start on plain black"
+sleep 6
+shot splash-risen
+above "$(mean splash-risen $picture)" 0.02 || fail "the splash picture has not risen"
+
+key Return
+sleep 4.5
+shot menu
+above "$(mean menu $picture)" 0.05 || fail "no menu background"
+[ "$(white_pixels menu 840 112 55 14)" -gt 50 ] || fail "no white title at the top of the menu"
+
+key Return          # "Start"
+sleep 1.5
+shot game
+[ "$(white_pixels game 700 240 55 14)" -gt 50 ] || fail "no objective text in the game's top left"
+[ "$(differing menu game 140 480 650 270)" -gt 100 ] || fail "the game looks like the menu"
+
+key Escape
+sleep 4.5
+shot menu-again
+[ "$(differing menu menu-again 140 480 650 270)" -eq 0 ] || fail "Escape did not lead back to the menu"
+
+key Down; sleep 0.2; key Return   # "Credit"
+sleep 0.8
+shot credit
+[ "$(mean credit $picture)" = 0 ] || fail "Credit should replay the splash from plain black"
+
+key Return          # skip the splash again
+sleep 4.5
+key Down; sleep 0.2; key Down; sleep 0.2; key Return   # "Exit"
+ended_with "Exit"
+
+start_game
+sleep 1
+"$close_window" "$wid"
+ended_with "closing the window"
+
+echo "play-through: $failures failures"
+[ "$failures" -eq 0 ]
