@@ -236,21 +236,24 @@ sf::Image makeMonsterFrontLurk() {
 sf::Image makeMenuMonster() {
     constexpr int width = 48, height = 44;
     sf::Image img = blankImage(width, height);
-    fillEllipse(img, 24, 28, 18, 13, 'u');
-    fillEllipse(img, 23, 27, 17, 12, 'p');
-    fillEllipse(img, 23, 30, 10, 8, 'P');
-    for (int y = 24; y < 38; y += 3)
-        fillRect(img, 17, y, 13, 1, colourOf('p'));
+    fillEllipse(img, 24, 28, 17, 13, 'u');
+    fillEllipse(img, 23, 27, 16, 12, 'p');
+    fillEllipse(img, 23, 31, 9, 8, 'P');
+    for (int y = 26; y < 39; y += 3)
+        fillRect(img, 16, y, 15, 1, colourOf('p'));
     const Grid arm = {
-        "..uuu.",
-        ".uppu.",
-        "uppu..",
-        "upu...",
-        "wuw...",
-        "w.w...",
+        "....uuu",
+        "...uppu",
+        "..uppu.",
+        ".uppu..",
+        ".upu...",
+        "uppu...",
+        "upu....",
+        "wuw....",
+        "w.w....",
     };
-    drawGrid(img, arm, 1, 22);
-    drawGridMirrored(img, arm, width - 7, 22);
+    drawGrid(img, arm, 3, 19);
+    drawGridMirrored(img, arm, width - 10, 19);
     const Grid foot = {
         ".uuuuu.",
         "uppppuu",
@@ -258,7 +261,7 @@ sf::Image makeMenuMonster() {
     };
     drawGrid(img, foot, 10, height - 3);
     drawGridMirrored(img, foot, width - 18, height - 3);
-    drawGrid(img, kBigGrin, 8, 2);
+    drawGrid(img, kBigGrin, 8, 4);
     return img;
 }
 

@@ -190,9 +190,10 @@ const Kind kNoFaceGuy = {
         "....88877888...",
         "....88877888...",
         "....888998888..",
+        "....88888888...",
     },
     kTrouserSteps,
-    {{'L', '7'}, {'F', 'k'}, {'S', '9'}},
+    {{'L', '4'}, {'F', 'k'}, {'S', '9'}},
 };
 
 const Kind* const kKinds[5] = {&kGreenShirtGuy, &kTealShirtWoman, &kBlackWearDude,
@@ -209,7 +210,7 @@ Grid recolour(const Grid& grid, const std::map<char, char>& colours) {
     return out;
 }
 
-// The no-face guy's long coat hangs over the top of his legs.
+// Legs first, so that a coat or skirt drawn with the body hangs over them.
 void drawKind(sf::Image& sheet, const Kind& kind, int left, int step) {
     drawGrid(sheet, recolour(kind.steps[step], kind.legColours), left, kUpperRows);
     drawGrid(sheet, kind.upper, left, 0);
@@ -227,7 +228,7 @@ sf::Image makePeople() {
 
 // A taxi, facing right, lit head lamp at the front.
 sf::Image makeCar() {
-    const Grid car = {
+    const Grid body = {
         "................kkkkkk..................",
         "................kYYYYk..................",
         "...........kkkkkkkkkkkkkkkkk............",
@@ -237,16 +238,23 @@ sf::Image makeCar() {
         ".......kykCBBBBBBkyBBBBBBBBBBBBk........",
         "..kkkkkyykkkkkkkkkykkkkkkkkkkkkkkkkkk...",
         ".kyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyykk.",
-        ".kryyyyyyyyyyyyyyyykyyyyyyyyyyyyyyyyyYYk",
-        ".kryykwkwkwkwkyyyyykyyyyyyyyyyyyyyyyyYwk",
-        ".kxxxxkkkkkkkxxxxxxkxxxxxxxxkkkkkkkxxxxk",
-        ".kxxxkkkkkkkkkxxxxxxxxxxxxxkkkkkkkkkxxk.",
-        "..kkkkk888kkkkkkkkkkkkkkkkkkk888kkkkkk..",
-        "....kkk898kkk.............kkk898kkk.....",
-        ".....kkk8kkk...............kkk8kkk......",
+        ".kryyyyyyyyyyyyyyyykykwkwkwkwkyyyyyyyYYk",
+        ".kryykkkkkkkyyyyyyykywkwkwkwkkkkkkkkyYwk",
+        ".kxxkk.....kkxxxxxxkxxxxxxxkk.....kkxxxk",
+        ".kxxk.......kxxxxxxxxxxxxxxk.......kxxk.",
+        "..kkk.......kkkkkkkkkkkkkkkk.......kkk..",
+    };
+    const Grid wheel = {
+        "..kkk..",
+        ".kk8kk.",
+        "kk898kk",
+        ".kk8kk.",
+        "..kkk..",
     };
     sf::Image image = blankImage(40, 16);
-    drawGrid(image, car, 0, 0);
+    drawGrid(image, body, 0, 0);
+    drawGrid(image, wheel, 5, 11);
+    drawGrid(image, wheel, 28, 11);
     return image;
 }
 
