@@ -1,20 +1,114 @@
 #include "screens/Intro.hpp"
 
+#include "gfx/BitmapText.hpp"
+#include "shell/Application.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+
 namespace mog {
+
+namespace {
+// The jingle starts when the picture's top edge reaches this row.
+constexpr std::int32_t jingleRow = -60;
+// Fade levels run 1 to 8 on the old screen; the step that reaches this one switches.
+constexpr std::int32_t fadeOutSteps = 9;
+} // namespace
 
 bool Intro::init(Application& application)
 {
     app = &application;
+    if (!loadImages())
+        return false;
+    jingle.openFromFile(jinglePath); // without its jingle the splash simply runs silent
     enter();
     return true;
 }
 
-void Intro::enter() {}
+bool Intro::loadImages()
+{
+    sf::Texture* const textures[] = {&splashTexture, &fontTexture};
+    sf::Sprite* const sprites[] = {&splashSprite, &fontSprite};
+    for (std::size_t i = 0; i < introTexturePaths.size(); ++i) {
+        if (!textures[i]->loadFromFile(introTexturePaths[i]))
+            return false;
+        sprites[i]->setTexture(*textures[i]);
+    }
+    return true;
+}
 
-bool Intro::handleEvent(const sf::Event&) { return false; }
+void Intro::enter()
+{
+    phase = Scrolling;
+    leaving = false;
+    // Start a half canvas below the bottom edge, out of sight.
+    splashY = static_cast<std::int32_t>(app->canvasHeight() * 1.5);
+}
 
-bool Intro::update(std::int64_t) { return false; }
+bool Intro::handleEvent(const sf::Event& event)
+{
+    // Return skips the splash, and every repeat of it starts the fade-out over.
+    if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Return) {
+        startLeaving();
+        jingle.stop();
+    }
+    return false;
+}
 
-void Intro::draw(sf::RenderTarget& target) { target.clear(sf::Color::Black); }
+bool Intro::update(std::int64_t)
+{
+    startJingleAtItsRow();
+    if (phase == Arrived) {
+        // Coming to rest starts the fade-out afresh, even one that Return began.
+        startLeaving();
+        phase = Departing;
+    } else if (phase == Scrolling) {
+        scroll();
+    }
+    if (leaving)
+        advanceFade();
+    return false;
+}
+
+void Intro::advanceFade()
+{
+    if (++fadeStep < fadeOutSteps)
+        return;
+    app->currentModule = nextModule;
+    app->modules[nextModule]->enter();
+}
+
+void Intro::startJingleAtItsRow()
+{
+    // A picture that comes to rest exactly on that row is at it for several steps; asking
+    // a playing stream to play again would restart it, so the jingle is started only once.
+    if (splashY == jingleRow && jingle.getStatus() != sf::SoundSource::Playing && jingle.getChannelCount() != 0)
+        jingle.play();
+}
+
+void Intro::scroll()
+{
+    const auto bottom = static_cast<std::int64_t>(splashY) + splashTexture.getSize().y;
+    if (bottom > static_cast<std::int64_t>(app->canvasHeight()))
+        --splashY;
+    else
+        phase = Arrived;
+}
+
+void Intro::startLeaving()
+{
+    leaving = true;
+    fadeStep = 0;
+    nextModule = MenuModule;
+}
+
+void Intro::draw(sf::RenderTarget& target)
+{
+    target.clear(sf::Color::Black);
+    const float width = splashSprite.getGlobalBounds().width;
+    splashSprite.setPosition((static_cast<float>(app->canvasWidth()) - width) * 0.5f, static_cast<float>(splashY));
+    target.draw(splashSprite);
+    if (leaving)
+        drawFadeOverlay(target, fontSprite, fadeStep);
+}
 
 } // namespace mog
