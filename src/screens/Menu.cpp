@@ -1,20 +1,213 @@
 #include "screens/Menu.hpp"
 
+#include "gfx/BitmapText.hpp"
+#include "shell/Application.hpp"
+
+#include <algorithm>
+
 namespace mog {
+
+namespace {
+constexpr float fontScale = 2.f;
+constexpr std::int32_t fadeSteps = 9;
+// The title and its trail start just off the top-left corner.
+constexpr std::int32_t trailOrigin = -14;
+// Stage 0 grows the trail this far per step, stage 1 pulls the front copy back this far.
+constexpr std::int32_t trailGrowth = 5;
+constexpr std::int32_t trailPullBack = 2;
+// The front copy of the title comes to rest just past this point.
+constexpr std::int32_t titleRest = 5;
+// Stage 6: everything is shown and every key works.
+constexpr std::int32_t lastStage = 6;
+// Items are one and a tenth glyph heights apart.
+constexpr double itemSpacing = 1.1;
+
+struct ItemLayout {
+    const char* text;
+    std::int32_t x;
+};
+const ItemLayout itemLayouts[] = {{"Start", 5}, {"Credit", 10}, {"Exit", 20}};
+} // namespace
 
 bool Menu::init(Application& application)
 {
     app = &application;
+    if (!loadImages())
+        return false;
+    fontSprite.setScale(fontScale, fontScale);
+    themeMusic.openFromFile(themePath); // without its music the menu simply runs silent
+    themeMusic.setLoop(true);
     enter();
     return true;
 }
 
-void Menu::enter() {}
+bool Menu::loadImages()
+{
+    sf::Sprite* const sprites[] = {&backgroundSprite, &fontSprite, &menuMonsterSprite};
+    for (std::size_t i = 0; i < menuTexturePaths.size(); ++i) {
+        if (!menuTextures[i].loadFromFile(menuTexturePaths[i]))
+            return false;
+        sprites[i]->setTexture(menuTextures[i]);
+    }
+    return true;
+}
 
-bool Menu::handleEvent(const sf::Event&) { return false; }
+void Menu::enter()
+{
+    stage = 0;
+    trailEnd = trailOrigin;
+    trailStart = trailOrigin;
+    selectedItem = StartItem;
+    leaving = false;
+    fadeIn = fadeSteps;
+    // Just beyond the right edge, standing on the bottom edge.
+    menuMonsterSprite.setPosition(static_cast<float>(app->canvasWidth()),
+                                  static_cast<float>(app->canvasHeight()) - menuMonsterSprite.getLocalBounds().height);
+}
 
-bool Menu::update(std::int64_t) { return false; }
+bool Menu::handleEvent(const sf::Event& event)
+{
+    if (!leaving && fadeIn == 0 && event.type == sf::Event::KeyPressed)
+        pressKey(event.key.code);
+    return false;
+}
 
-void Menu::draw(sf::RenderTarget& target) { target.clear(sf::Color::Black); }
+void Menu::pressKey(sf::Keyboard::Key key)
+{
+    if (key == sf::Keyboard::Escape) {
+        startLeaving(Quit);
+        return;
+    }
+    // The items only answer once they are all on screen.
+    if (stage < lastStage)
+        return;
+    if (key == sf::Keyboard::Return)
+        choose();
+    else if (key == sf::Keyboard::Up)
+        selectedItem = std::max<std::int32_t>(selectedItem - 1, StartItem);
+    else if (key == sf::Keyboard::Down)
+        selectedItem = std::min<std::int32_t>(selectedItem + 1, ExitItem);
+}
+
+void Menu::choose()
+{
+    // The next screen is reset now, while this one is still fading out.
+    if (selectedItem == StartItem) {
+        app->modules[IngameModule]->enter();
+        startLeaving(IngameModule);
+    } else if (selectedItem == CreditItem) {
+        app->modules[IntroModule]->enter();
+        themeMusic.stop();
+        startLeaving(IntroModule);
+    } else {
+        startLeaving(Quit);
+    }
+}
+
+void Menu::startLeaving(std::int32_t target)
+{
+    leaving = true;
+    nextModule = target;
+    fadeStep = 0;
+}
+
+bool Menu::update(std::int64_t)
+{
+    if (fadeIn != 0) {
+        --fadeIn;
+        return false;
+    }
+    if (advanceStage())
+        slideMonster();
+    if (leaving)
+        advanceFade();
+    return false;
+}
+
+// One step of the build-up; true when the monster moves in this step.
+bool Menu::advanceStage()
+{
+    const auto canvasHeight = static_cast<std::int32_t>(app->canvasHeight());
+    switch (stage) {
+    case 0:
+        // Only a stopped theme starts over: coming back from the game keeps it going.
+        if (themeMusic.getStatus() == sf::SoundSource::Stopped && themeMusic.getChannelCount() != 0)
+            themeMusic.play();
+        trailEnd += trailGrowth;
+        if (trailEnd >= canvasHeight)
+            stage = 1;
+        return false;
+    case 1:
+        trailEnd -= trailPullBack;
+        if (trailEnd > titleRest)
+            return false;
+        stage = 2;
+        return true;
+    case 2:
+        if (++trailStart + 1 == trailEnd)
+            stage = 3;
+        return true;
+    case lastStage:
+        return true;
+    default:
+        ++stage;
+        return true;
+    }
+}
+
+void Menu::slideMonster()
+{
+    const float restX = static_cast<float>(app->canvasWidth()) - menuMonsterSprite.getGlobalBounds().width;
+    if (menuMonsterSprite.getPosition().x > restX)
+        menuMonsterSprite.move(-1.f, 0.f);
+}
+
+void Menu::advanceFade()
+{
+    // The target's enter() ran at the key press; quitting needs none.
+    if (++fadeStep >= fadeSteps)
+        app->currentModule = nextModule;
+}
+
+void Menu::draw(sf::RenderTarget& target)
+{
+    target.draw(backgroundSprite);
+    drawTitle(target);
+    drawItems(target);
+    target.draw(menuMonsterSprite);
+    if (leaving)
+        drawFadeOverlay(target, fontSprite, fadeStep);
+    if (fadeIn != 0)
+        drawFadeOverlay(target, fontSprite, fadeIn);
+}
+
+void Menu::drawTitle(sf::RenderTarget& target)
+{
+    // Flickering copies trail behind the white title, with a black one right behind it.
+    for (std::int32_t i = trailStart; i < trailEnd; ++i)
+        drawText(target, fontSprite, titleText, i, i, i == trailEnd - 1 ? blackColour : rainbowColours);
+    drawText(target, fontSprite, titleText, trailEnd, trailEnd, whiteColour);
+}
+
+void Menu::drawItems(sf::RenderTarget& target)
+{
+    // Stage 3 shows "Start", stage 4 adds "Credit", stage 5 adds "Exit".
+    const std::int32_t shown = std::clamp(stage - 2, 0, 3);
+    auto y = static_cast<std::int32_t>(app->canvasHeight() / 2);
+    for (std::int32_t item = 0; item < shown; ++item) {
+        drawItem(target, item, itemLayouts[item].x, y);
+        y = static_cast<std::int32_t>(y + itemSpacing * fontSprite.getGlobalBounds().height);
+    }
+}
+
+void Menu::drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x, std::int32_t y)
+{
+    // White on a black edge; the selected item flickers along its upper left instead.
+    const char* text = itemLayouts[item].text;
+    drawText(target, fontSprite, text, x - 1, y - 1, item == selectedItem ? rainbowColours : blackColour);
+    drawText(target, fontSprite, text, x, y + 1, blackColour);
+    drawText(target, fontSprite, text, x + 1, y, blackColour);
+    drawText(target, fontSprite, text, x, y, whiteColour);
+}
 
 } // namespace mog

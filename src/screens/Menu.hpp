@@ -2,16 +2,58 @@
 
 #include "shell/Module.hpp"
 
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <array>
+#include <cstdint>
+#include <string>
+
 namespace mog {
 
-// Placeholder screen until its own work lands: a black canvas.
+// Images of the menu, by index: 0 the street behind it, 1 the font, 2 the monster.
+inline const std::array<std::string, 3> menuTexturePaths = {"./res/decor_arriere.png", "./res/font.png",
+                                                            "./res/menu_monster.png"};
+inline const std::string themePath = "./res/theme.ogg";
+inline const std::string titleText = "Gutterbite";
+
+// The title menu: the title builds up with a trail of coloured copies, the monster slides
+// in, the items appear one by one and the theme loops. Return picks an item, Escape quits.
 class Menu : public Module {
 public:
+    enum Item : std::int32_t { StartItem = 0, CreditItem = 1, ExitItem = 2 };
+
+    std::array<sf::Texture, 3> menuTextures;
+    sf::Sprite backgroundSprite;
+    sf::Sprite fontSprite;
+    sf::Sprite menuMonsterSprite;
+    std::int32_t stage = 0;
+    std::int32_t trailEnd = 0;
+    std::int32_t trailStart = 0;
+    std::int32_t selectedItem = StartItem;
+    bool leaving = false;
+    std::int32_t nextModule = Quit;
+    std::int32_t fadeStep = 0;
+    std::int32_t fadeIn = 0;
+    sf::Music themeMusic; // last, so it is released before the sprites and textures
+
     bool init(Application& application) override;
     void enter() override;
     bool handleEvent(const sf::Event& event) override;
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
+
+private:
+    bool loadImages();
+    void pressKey(sf::Keyboard::Key key);
+    void choose();
+    void startLeaving(std::int32_t target);
+    bool advanceStage();
+    void slideMonster();
+    void advanceFade();
+    void drawTitle(sf::RenderTarget& target);
+    void drawItems(sf::RenderTarget& target);
+    void drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x, std::int32_t y);
 };
 
 } // namespace mog
