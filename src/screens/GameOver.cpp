@@ -1,20 +1,86 @@
 #include "screens/GameOver.hpp"
 
+#include "gfx/BitmapText.hpp"
+#include "shell/Application.hpp"
+
 namespace mog {
+
+namespace {
+constexpr std::int32_t fadeSteps = 9;
+// Steps the line stays on its own once the fade-in is over.
+constexpr std::int32_t showSteps = 200;
+// Any colour mode but the three named ones draws in the colour the sprite already has.
+constexpr std::int32_t keepColour = 2;
+// drawText moves on by this much per glyph at scale 1.
+constexpr std::int32_t glyphAdvance = 6;
+
+const std::string& gameOverText()
+{
+    static const std::string text = "-= Game oveR =-";
+    return text;
+}
+} // namespace
 
 bool GameOver::init(Application& application)
 {
     app = &application;
+    if (!fontTexture.loadFromFile(gameOverFontPath))
+        return false;
+    fontSprite.setTexture(fontTexture);
     enter();
     return true;
 }
 
-void GameOver::enter() {}
+void GameOver::enter()
+{
+    leaving = false;
+    fadeIn = fadeSteps;
+    showTimer = 0;
+}
 
-bool GameOver::handleEvent(const sf::Event&) { return false; }
+bool GameOver::handleEvent(const sf::Event&)
+{
+    return false;
+}
 
-bool GameOver::update(std::int64_t) { return false; }
+bool GameOver::update(std::int64_t)
+{
+    if (fadeIn != 0) {
+        --fadeIn;
+        return false;
+    }
+    if (showTimer++ == showSteps) {
+        // This step already shows the first fade level.
+        leaving = true;
+        nextModule = MenuModule;
+        fadeStep = 1;
+    } else if (leaving) {
+        advanceFade();
+    }
+    return false;
+}
 
-void GameOver::draw(sf::RenderTarget& target) { target.clear(sf::Color::Black); }
+void GameOver::advanceFade()
+{
+    if (++fadeStep < fadeSteps)
+        return;
+    app->currentModule = nextModule;
+    app->modules[nextModule]->enter();
+}
+
+void GameOver::draw(sf::RenderTarget& target)
+{
+    target.clear(sf::Color::Black);
+    const std::string& text = gameOverText();
+    const auto textWidth = static_cast<std::int32_t>(glyphAdvance * text.size());
+    const auto x = (static_cast<std::int32_t>(app->canvasWidth()) - textWidth) / 2;
+    const auto y = (static_cast<std::int32_t>(app->canvasHeight()) - glyphHeight) / 2;
+    fontSprite.setColor(sf::Color::White);
+    drawText(target, fontSprite, text, x, y, keepColour);
+    if (leaving)
+        drawFadeOverlay(target, fontSprite, fadeStep);
+    if (fadeIn != 0)
+        drawFadeOverlay(target, fontSprite, fadeIn);
+}
 
 } // namespace mog

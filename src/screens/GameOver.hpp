@@ -2,16 +2,35 @@
 
 #include "shell/Module.hpp"
 
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <cstdint>
+#include <string>
+
 namespace mog {
 
-// Placeholder screen until its own work lands: a black canvas.
+inline const std::string gameOverFontPath = "./res/font.png";
+
+// Shown after the last health point is lost: one line on black for a fixed time, deaf to
+// every key, then a fade-out to the menu.
 class GameOver : public Module {
 public:
+    sf::Texture fontTexture;
+    sf::Sprite fontSprite;
+    std::int32_t showTimer = 0;
+    bool leaving = false;
+    std::int32_t nextModule = MenuModule;
+    std::int32_t fadeStep = 0;
+    std::int32_t fadeIn = 0;
+
     bool init(Application& application) override;
     void enter() override;
     bool handleEvent(const sf::Event& event) override;
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
+
+private:
+    void advanceFade();
 };
 
 } // namespace mog
