@@ -2,11 +2,11 @@
 // form that draws one rectangle per canvas pixel after reading the canvas back.
 // Run under an X display: xvfb-run -a build/bench/gutterbite_bench
 
-#include "shell/Application.hpp"
+#include "PixelByPixelPresenter.hpp"
 #include "gfx/Palette.hpp"
+#include "shell/Application.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <benchmark/benchmark.h>
@@ -32,34 +32,6 @@ struct PresentFixture {
     }
 };
 
-// One rectangle per stripe and per canvas pixel, each its own draw call.
-void presentPixelByPixel(mog::Application& app)
-{
-    const sf::Image picture = app.canvas.getTexture().copyToImage();
-    sf::RectangleShape block;
-    const sf::Vector2u size = app.window.getSize();
-    const auto scaleX = static_cast<unsigned>(app.pixelScaleX);
-    const auto scaleY = static_cast<unsigned>(app.pixelScaleY);
-    app.window.clear(sf::Color::Black);
-    block.setSize({static_cast<float>(size.x), static_cast<float>(scaleY)});
-    for (unsigned y = 0; y < size.y; y += scaleY) {
-        block.setPosition(0.f, static_cast<float>(y));
-        block.setFillColor(mog::randomPaletteColour() * sf::Color(255, 255, 255, 64));
-        app.window.draw(block);
-    }
-    const unsigned offsetX = (size.x - scaleX * app.canvasWidth()) >> 1;
-    const unsigned offsetY = ((size.y - scaleY * app.canvasHeight()) >> 1) - 2;
-    block.setSize({static_cast<float>(scaleX), static_cast<float>(scaleY)});
-    for (unsigned r = 0; r < app.canvasHeight(); ++r) {
-        for (unsigned c = 0; c < app.canvasWidth(); ++c) {
-            block.setPosition(static_cast<float>(offsetX + c * scaleX), static_cast<float>(offsetY + r * scaleY));
-            block.setFillColor(picture.getPixel(c, r));
-            app.window.draw(block);
-        }
-    }
-    app.window.display();
-}
-
 void BM_PresentBatched(benchmark::State& state)
 {
     PresentFixture fixture;
@@ -72,7 +44,7 @@ void BM_PresentPixelByPixel(benchmark::State& state)
 {
     PresentFixture fixture;
     for (auto _ : state)
-        presentPixelByPixel(fixture.app);
+        mog::bench::presentPixelByPixel(fixture.app);
 }
 BENCHMARK(BM_PresentPixelByPixel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
