@@ -1,20 +1,103 @@
 #include "game/Ingame.hpp"
 
+#include "shell/Application.hpp"
+
 namespace mog {
+
+namespace {
+constexpr int startHole = 2;
+constexpr std::int32_t fullHealth = 3;
+constexpr int lastLevel = static_cast<int>(levelTable.size()) - 1;
+const sf::IntRect monsterCell(0, 0, 15, 15);
+} // namespace
 
 bool Ingame::init(Application& application)
 {
     app = &application;
+    if (!loadTextures())
+        return false;
+    setUpSprites();
     enter();
     return true;
 }
 
-void Ingame::enter() {}
+// Stops at the first image that fails: the rest are not tried.
+bool Ingame::loadTextures()
+{
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        if (!textures[i].loadFromFile(texturePaths[i]))
+            return false;
+    }
+    return true;
+}
 
-bool Ingame::handleEvent(const sf::Event&) { return false; }
+void Ingame::setUpSprites()
+{
+    backSprite.setTexture(textures[backTexture]);
+    middleSprite.setTexture(textures[middleTexture]);
+    frontSprite.setTexture(textures[frontTexture]);
+    monsterBackSprite.setTexture(textures[monsterBackTexture]);
+    monsterFrontSprite.setTexture(textures[monsterFrontTexture]);
+    backLurkSprite.setTexture(textures[backLurkTexture]);
+    frontLurkSprite.setTexture(textures[frontLurkTexture]);
+    monsterSprite.setTexture(textures[monsterTexture]);
+    monsterSprite.setTextureRect(monsterCell);
+    const sf::FloatRect bounds = monsterSprite.getLocalBounds();
+    monsterSprite.setOrigin(bounds.width / 2, bounds.height / 2);
+    lifebarSprite.setTexture(textures[lifebarTexture]);
+    lifebarSprite.setPosition(lifebarPosition);
+    glyphSprite.setTexture(textures[fontTexture]);
+}
 
-bool Ingame::update(std::int64_t) { return false; }
+void Ingame::enter()
+{
+    walkCounter = 0;
+    biteTimer = 0;
+    atHole = true;
+    holeIndex = startHole;
+    keyUp = keyDown = keyLeft = keyRight = false;
+    monsterX = holeRects[startHole].left + holeRects[startHole].width / 2;
+    monsterY = holeRects[startHole].top + holeRects[startHole].height / 2;
+    health = fullHealth;
+    hurtTimer = 0;
+    fadeIn = fadeSteps;
+    leaving = false;
+    scrollX = static_cast<std::int32_t>(app->canvasWidth() / 2) - monsterX;
+    passersBy.clear();
+    cars.clear();
+    levelIndex = 0;
+    levelDoneTimer = 0;
+    floatingTexts.clear();
+    eatenCount = 0;
+}
 
-void Ingame::draw(sf::RenderTarget& target) { target.clear(sf::Color::Black); }
+void Ingame::advanceLevel()
+{
+    const std::int32_t finished = levelIndex;
+    enter();
+    levelIndex = finished + 1;
+    if (levelIndex > lastLevel) {
+        app->modules[MenuModule]->enter();
+        app->currentModule = MenuModule;
+    }
+}
+
+void Ingame::startGameOver()
+{
+    app->modules[GameOverModule]->enter();
+    leaving = true;
+    nextModule = GameOverModule;
+    fadeStep = 0;
+}
+
+std::int32_t Ingame::streetLength() const
+{
+    return static_cast<std::int32_t>(textures[backTexture].getSize().x);
+}
+
+const LevelSpec& Ingame::level() const
+{
+    return levelTable[static_cast<std::size_t>(levelIndex)];
+}
 
 } // namespace mog

@@ -1,17 +1,121 @@
 #pragma once
 
+#include "game/FloatingText.hpp"
+#include "game/StreetActor.hpp"
+#include "game/Tables.hpp"
 #include "shell/Module.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <array>
+#include <cstdint>
+#include <list>
+#include <string>
 
 namespace mog {
 
-// Placeholder screen until its own work lands: a black canvas.
+// A level's fade-in, and a fade-out, each take this many steps.
+constexpr std::int32_t fadeSteps = 9;
+// Steps from the congratulation to the next level; the last fadeSteps of them fade out.
+constexpr std::int32_t levelDoneSteps = 209;
+// The health bar's place on the canvas when it is not shaking.
+inline const sf::Vector2f lifebarPosition(5, 5);
+
+// The street where the game is played: the monster under it, the traffic on it, the
+// messages over it, one level of levelTable at a time.
 class Ingame : public Module {
 public:
+    std::array<sf::Texture, textureCount> textures;
+    sf::Sprite backSprite;
+    sf::Sprite middleSprite;
+    sf::Sprite frontSprite;
+    std::list<StreetActor> cars;
+    std::list<StreetActor> passersBy;
+    sf::Sprite monsterBackSprite;
+    sf::Sprite monsterFrontSprite;
+    sf::Sprite monsterSprite;
+    sf::Sprite backLurkSprite;
+    sf::Sprite frontLurkSprite;
+    bool atHole = false;
+    std::int32_t holeIndex = 0;
+    std::int32_t monsterX = 0;
+    std::int32_t monsterY = 0;
+    std::int32_t walkCounter = 0;
+    std::int32_t scrollX = 0;
+    bool keyUp = false;
+    bool keyDown = false;
+    bool keyLeft = false;
+    bool keyRight = false;
+    std::int32_t biteTimer = 0;
+    sf::Sprite lifebarSprite;
+    std::int32_t health = 0;
+    std::int32_t hurtTimer = 0;
+    std::list<FloatingText> floatingTexts;
+    sf::Sprite glyphSprite;
+    bool leaving = false;
+    std::int32_t nextModule = 0;
+    std::int32_t fadeStep = 0;
+    std::int32_t fadeIn = 0;
+    std::int32_t levelDoneTimer = 0;
+    std::int32_t levelIndex = 0;
+    std::int32_t eatenCount = 0;
+
+    Ingame() = default;
+    // Sprites point into this object's own textures.
+    Ingame(const Ingame&) = delete;
+    Ingame& operator=(const Ingame&) = delete;
+    ~Ingame() override = default;
+
     bool init(Application& application) override;
     void enter() override;
     bool handleEvent(const sf::Event& event) override;
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
+
+    void spawnCar();
+    void spawnPasserBy();
+    void addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
+                         bool worldAnchored);
+    void advanceLevel();
+    void startGameOver();
+
+    // The phases of one step, in the order update runs them.
+    void postObjective();
+    void moveTraffic();
+    void runMonsterPhase();
+    void steerMonster();
+    // True when the monster ended up in a hole rather than in the street band.
+    bool placeInHoleOrBand();
+    void bite();
+    void eat(const StreetActor& passerBy);
+    void postMilestone();
+    void runHurtPhase();
+    void takeDamage();
+    void followMonster();
+    void ageFloatingTexts();
+    void spawnAtRandom();
+    void checkLevelCompletion();
+    void advanceFadeOut();
+
+    // The street's length in backdrop pixels: the width of the far layer.
+    std::int32_t streetLength() const;
+    const LevelSpec& level() const;
+
+private:
+    bool loadTextures();
+    void setUpSprites();
+    void movePassersBy();
+    void moveCars();
+    void drawMonsterBelow(sf::RenderTarget& target);
+    void drawBackBite(sf::RenderTarget& target);
+    void drawFrontLurk(sf::RenderTarget& target);
+    void drawFrontBite(sf::RenderTarget& target);
+    void drawPassersBy(sf::RenderTarget& target, std::int32_t lane, float y);
+    void drawCars(sf::RenderTarget& target);
+    void drawHealthBar(sf::RenderTarget& target);
+    void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
+    void drawEatenCounter(sf::RenderTarget& target);
+    void drawFades(sf::RenderTarget& target);
 };
 
 } // namespace mog

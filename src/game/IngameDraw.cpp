@@ -1,0 +1,200 @@
+#include "game/Ingame.hpp"
+
+#include "gfx/BitmapText.hpp"
+#include "gfx/Palette.hpp"
+#include "shell/Application.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mog {
+
+namespace {
+constexpr float backSidewalkY = 16;
+constexpr float frontSidewalkY = 63;
+constexpr float farLaneY = 43;
+constexpr float nearLaneY = 59;
+constexpr int monsterCellSize = 15;
+// The monster changes its walking cell every 10 steps of walking.
+constexpr std::int32_t stepsPerWalkCell = 10;
+const sf::Vector2i backBiteCell(32, 43);
+const sf::Vector2i frontBiteCell(22, 31);
+const sf::Vector2i lifebarRow(32, 8);
+// While the monster is immune the bar shakes 2 pixels either way, 32 degrees per step.
+constexpr double shakeAmplitude = 2;
+constexpr std::int32_t shakeDegreesPerStep = 32;
+constexpr double pi = 3.14159265358979323846;
+constexpr int textAdvance = 6;
+constexpr int lineHeight = 8;
+constexpr int counterX = 5;
+constexpr int counterRise = 9;
+
+const sf::IntRect& currentHole(std::int32_t holeIndex)
+{
+    return holeRects[static_cast<std::size_t>(holeIndex)];
+}
+
+const sf::Vector2f mirrored(-1, 1);
+const sf::Vector2f unmirrored(1, 1);
+} // namespace
+
+void Ingame::draw(sf::RenderTarget& target)
+{
+    backSprite.setPosition(static_cast<float>(scrollX), 0);
+    target.draw(backSprite);
+    drawPassersBy(target, farLane, backSidewalkY);
+    middleSprite.setPosition(static_cast<float>(scrollX), 0);
+    target.draw(middleSprite);
+    drawMonsterBelow(target);
+    drawBackBite(target);
+    drawCars(target);
+    frontSprite.setPosition(static_cast<float>(scrollX), 0);
+    target.draw(frontSprite);
+    drawFrontLurk(target);
+    drawPassersBy(target, nearLane, frontSidewalkY);
+    drawFrontBite(target);
+    drawHealthBar(target);
+    for (const FloatingText& message : floatingTexts)
+        drawFloatingText(target, message);
+    drawEatenCounter(target);
+    drawFades(target);
+}
+
+void Ingame::drawMonsterBelow(sf::RenderTarget& target)
+{
+    if (!atHole) {
+        const int cell = (walkCounter / stepsPerWalkCell) % 2;
+        monsterSprite.setTextureRect({cell * monsterCellSize, 0, monsterCellSize, monsterCellSize});
+        monsterSprite.setPosition(static_cast<float>(monsterX + scrollX), static_cast<float>(monsterY));
+        target.draw(monsterSprite);
+    } else if (holeIndex <= lastBackHole) {
+        const sf::IntRect& hole = currentHole(holeIndex);
+        backLurkSprite.setPosition(static_cast<float>(hole.left + scrollX), static_cast<float>(hole.top));
+        target.draw(backLurkSprite);
+    }
+}
+
+// The figure is centred on the 26-pixel hole and stands on its lower edge.
+void Ingame::drawBackBite(sf::RenderTarget& target)
+{
+    if (biteTimer == 0 || holeIndex > lastBackHole)
+        return;
+    const int frame = biteFrames[static_cast<std::size_t>(biteTimer / 4)];
+    monsterBackSprite.setTextureRect({backBiteCell.x * frame, 0, backBiteCell.x, backBiteCell.y});
+    const float height = monsterBackSprite.getGlobalBounds().height;
+    const sf::IntRect& hole = currentHole(holeIndex);
+    monsterBackSprite.setPosition(static_cast<float>(hole.left + scrollX - 3), hole.top - height + 3);
+    target.draw(monsterBackSprite);
+}
+
+void Ingame::drawCars(sf::RenderTarget& target)
+{
+    for (const std::int32_t lane : {farLane, nearLane}) {
+        for (StreetActor& car : cars) {
+            if (car.lane != lane)
+                continue;
+            car.sprite.setScale(lane == farLane ? mirrored : unmirrored);
+            car.sprite.setPosition(static_cast<float>(scrollX + car.x), lane == farLane ? farLaneY : nearLaneY);
+            target.draw(car.sprite);
+        }
+    }
+}
+
+void Ingame::drawFrontLurk(sf::RenderTarget& target)
+{
+    if (!atHole || holeIndex <= lastBackHole)
+        return;
+    const sf::IntRect& hole = currentHole(holeIndex);
+    frontLurkSprite.setPosition(static_cast<float>(hole.left + scrollX), static_cast<float>(hole.top));
+    target.draw(frontLurkSprite);
+}
+
+// Passers-by face the way they walk: mirrored about their middle column when walking left.
+void Ingame::drawPassersBy(sf::RenderTarget& target, std::int32_t lane, float y)
+{
+    for (StreetActor& passerBy : passersBy) {
+        if (passerBy.lane != lane)
+            continue;
+        passerBy.sprite.setScale(passerBy.speed < 0 ? mirrored : unmirrored);
+        const int cell = static_cast<int>(passerBy.walkPhase) % 2;
+        passerBy.sprite.setTextureRect({passerByKindStride * passerBy.kind + passerByCellWidth * cell, 0,
+                                        passerByCellWidth, passerByCellHeight});
+        passerBy.sprite.setPosition(static_cast<float>(scrollX + passerBy.x), y);
+        target.draw(passerBy.sprite);
+    }
+}
+
+// The figure is centred on the hole and stands 2 pixels above its lower edge.
+void Ingame::drawFrontBite(sf::RenderTarget& target)
+{
+    if (biteTimer == 0 || holeIndex <= lastBackHole)
+        return;
+    const int frame = biteFrames[static_cast<std::size_t>(biteTimer / 4)];
+    monsterFrontSprite.setTextureRect({frontBiteCell.x * frame, 0, frontBiteCell.x, frontBiteCell.y});
+    const float height = monsterFrontSprite.getGlobalBounds().height;
+    const sf::IntRect& hole = currentHole(holeIndex);
+    monsterFrontSprite.setPosition(static_cast<float>(hole.left + scrollX + 2),
+                                   hole.top + hole.height - height - 2);
+    target.draw(monsterFrontSprite);
+}
+
+// Health can fall below 0 during the leave to the game-over screen: the bar then stays
+// empty rather than reading above its image.
+void Ingame::drawHealthBar(sf::RenderTarget& target)
+{
+    lifebarSprite.setTextureRect({0, lifebarRow.y * std::max(health, 0), lifebarRow.x, lifebarRow.y});
+    if (hurtTimer > 0) {
+        const double angle = (hurtTimer * shakeDegreesPerStep) * pi / 180;
+        lifebarSprite.setPosition(static_cast<float>(lifebarPosition.x + shakeAmplitude * std::cos(angle)),
+                                  lifebarPosition.y);
+    } else {
+        lifebarSprite.setPosition(lifebarPosition);
+    }
+    target.draw(lifebarSprite);
+}
+
+// One colour per message and frame, set even when nothing of it shows: the eaten counter
+// is drawn in whatever colour the last message left.
+void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& message)
+{
+    glyphSprite.setColor(message.flashing ? randomPaletteColour() : sf::Color::White);
+    const int left = message.worldAnchored ? message.x + scrollX : message.x;
+    int x = left;
+    int y = message.y;
+    const auto shown = std::min(static_cast<std::size_t>(std::max(message.shownChars, 0)), message.text.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        const char c = message.text[i];
+        if (c == '\n') {
+            x = left;
+            y += lineHeight;
+            continue;
+        }
+        selectGlyph(glyphSprite, static_cast<signed char>(c));
+        glyphSprite.setPosition(static_cast<float>(x), static_cast<float>(y));
+        target.draw(glyphSprite);
+        x += textAdvance;
+    }
+}
+
+void Ingame::drawEatenCounter(sf::RenderTarget& target)
+{
+    const std::string digits = std::to_string(eatenCount);
+    const int y = static_cast<int>(app->canvasHeight()) - counterRise;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        selectGlyph(glyphSprite, digits[i]);
+        glyphSprite.setPosition(static_cast<float>(counterX + textAdvance * static_cast<int>(i)),
+                                static_cast<float>(y));
+        target.draw(glyphSprite);
+    }
+}
+
+void Ingame::drawFades(sf::RenderTarget& target)
+{
+    const bool levelFading = levelDoneTimer >= levelDoneSteps - fadeSteps && levelDoneTimer < levelDoneSteps;
+    if (leaving || levelFading)
+        drawFadeOverlay(target, glyphSprite, fadeStep);
+    if (fadeIn != 0)
+        drawFadeOverlay(target, glyphSprite, fadeIn);
+}
+
+} // namespace mog

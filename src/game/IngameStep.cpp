@@ -1,0 +1,127 @@
+#include "game/Ingame.hpp"
+
+#include "shell/Application.hpp"
+
+#include <algorithm>
+
+namespace mog {
+
+namespace {
+// Out of a hole the monster walks in the band of rows 56 to 82 under the street; a back
+// hole holds it at row 55, a front hole at row 83.
+constexpr std::int32_t bandTop = 56;
+constexpr std::int32_t bandBottom = 82;
+constexpr std::int32_t backHoleRow = 55;
+constexpr std::int32_t frontHoleRow = 83;
+// The camera lets the monster stray this far from the canvas centre.
+constexpr std::int32_t cameraDeadZone = 20;
+constexpr int congratulationLifetime = 200;
+const std::string congratulation = "Congratulation!";
+// The congratulation is centred by its drawn size: 15 glyphs of 6 pixels, 7 high.
+constexpr int congratulationWidth = 90;
+constexpr int congratulationHeight = 7;
+
+bool contains(const sf::IntRect& hole, std::int32_t x, std::int32_t y)
+{
+    return hole.left < x && x < hole.left + hole.width && hole.top < y && y < hole.top + hole.height;
+}
+} // namespace
+
+bool Ingame::update(std::int64_t)
+{
+    if (fadeIn != 0) {
+        --fadeIn;
+        if (fadeIn == 0)
+            postObjective();
+        return false;
+    }
+    moveTraffic();
+    runMonsterPhase();
+    followMonster();
+    ageFloatingTexts();
+    spawnAtRandom();
+    checkLevelCompletion();
+    advanceFadeOut();
+    return false;
+}
+
+void Ingame::runMonsterPhase()
+{
+    if (biteTimer != 0) {
+        bite();
+        return;
+    }
+    steerMonster();
+    if (!placeInHoleOrBand())
+        runHurtPhase();
+}
+
+void Ingame::steerMonster()
+{
+    if (keyLeft)
+        monsterX = std::max(monsterX - 1, 0);
+    if (keyRight)
+        monsterX = std::min(monsterX + 1, streetLength());
+    if (keyUp)
+        --monsterY;
+    if (keyDown)
+        ++monsterY;
+    if (keyLeft || keyRight || keyUp || keyDown)
+        ++walkCounter;
+}
+
+bool Ingame::placeInHoleOrBand()
+{
+    atHole = false;
+    for (std::size_t i = 0; i < holeRects.size(); ++i) {
+        if (contains(holeRects[i], monsterX, monsterY)) {
+            atHole = true;
+            holeIndex = static_cast<std::int32_t>(i);
+        }
+    }
+    if (atHole)
+        monsterY = std::clamp(monsterY, backHoleRow, frontHoleRow);
+    else
+        monsterY = std::clamp(monsterY, bandTop, bandBottom);
+    return atHole;
+}
+
+void Ingame::followMonster()
+{
+    const auto canvasWidth = static_cast<std::int32_t>(app->canvasWidth());
+    const std::int32_t offCentre = monsterX + scrollX - canvasWidth / 2;
+    if (offCentre > cameraDeadZone)
+        scrollX = std::max(scrollX - 1, canvasWidth - streetLength());
+    else if (offCentre < -cameraDeadZone)
+        scrollX = std::min(scrollX + 1, 0);
+}
+
+void Ingame::checkLevelCompletion()
+{
+    if (level().eatTarget == endless || eatenCount < level().eatTarget)
+        return;
+    if (levelDoneTimer == 0) {
+        const int x = (static_cast<int>(app->canvasWidth()) - congratulationWidth) / 2;
+        const int y = (static_cast<int>(app->canvasHeight()) - congratulationHeight) / 2;
+        // A steady copy one pixel up and left of a flashing one: a drop shadow.
+        addFloatingText(congratulation, x - 1, y - 1, congratulationLifetime, false, false);
+        addFloatingText(congratulation, x, y, congratulationLifetime, true, false);
+        levelDoneTimer = 1;
+    } else if (levelDoneTimer == levelDoneSteps) {
+        advanceLevel();
+    } else {
+        ++levelDoneTimer;
+    }
+}
+
+// The leave's target was entered when the leave began; only the switch is left.
+void Ingame::advanceFadeOut()
+{
+    if (!leaving)
+        return;
+    ++fadeStep;
+    if (fadeStep >= fadeSteps)
+        app->currentModule = nextModule;
+}
+
+} // namespace mog

@@ -1,0 +1,44 @@
+#include "game/Ingame.hpp"
+
+namespace mog {
+
+namespace {
+constexpr int objectiveX = 5;
+constexpr int objectiveY = 5;
+constexpr int objectiveLifetime = 300;
+} // namespace
+
+void Ingame::addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
+                             bool worldAnchored)
+{
+    floatingTexts.push_back({text, lifetime, x, y, flashing, worldAnchored, 0});
+}
+
+// Types a message out one character per step and erases it from its end once fewer steps
+// are left than it has characters.
+void Ingame::ageFloatingTexts()
+{
+    for (FloatingText& message : floatingTexts) {
+        const auto length = static_cast<std::int32_t>(message.text.size());
+        --message.lifetime;
+        if (message.lifetime < length)
+            --message.shownChars;
+        else if (message.shownChars < length)
+            ++message.shownChars;
+    }
+}
+
+void Ingame::postObjective()
+{
+    std::string text = "Objective:\n";
+    if (level().eatTarget == endless)
+        text += "Endless mode !\n";
+    else
+        text += "People to eat:" + std::to_string(level().eatTarget) + "\n";
+    if (level().requiredKind != anyKind)
+        text += "Only eat " + kindNames[static_cast<std::size_t>(level().requiredKind)] + "\n";
+    text += "Use arrow key and space\n";
+    addFloatingText(text, objectiveX, objectiveY, objectiveLifetime, false, false);
+}
+
+} // namespace mog

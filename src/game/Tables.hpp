@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/LevelSpec.hpp"
+
+#include <SFML/Graphics/Rect.hpp>
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace mog {
+
+// Slots of Ingame::textures, in loading order.
+enum TextureSlot : std::size_t {
+    backTexture,
+    middleTexture,
+    frontTexture,
+    carTexture,
+    passerByTexture,
+    monsterBackTexture,
+    monsterFrontTexture,
+    monsterTexture,
+    backLurkTexture,
+    frontLurkTexture,
+    lifebarTexture,
+    fontTexture,
+    textureCount
+};
+
+inline const std::array<std::string, textureCount> texturePaths = {
+    "./res/decor_arriere.png",
+    "./res/decor_millieu.png",
+    "./res/decor_avant.png",
+    "./res/voiture.png",
+    "./res/personnages.png",
+    "./res/monstre_arriere.png",
+    "./res/monstre_avant.png",
+    "./res/monstre.png",
+    "./res/monstre_arriere_cache.png",
+    "./res/monstre_avant_cache.png",
+    "./res/lifebar.png",
+    "./res/font.png",
+};
+
+// The nine holes in backdrop pixels: 0 to 4 in the back row, 5 to 8 in the front row.
+inline const std::array<sf::IntRect, 9> holeRects = {{
+    {6, 53, 26, 3},
+    {80, 53, 26, 3},
+    {154, 53, 26, 3},
+    {228, 53, 26, 3},
+    {302, 53, 26, 3},
+    {43, 82, 26, 10},
+    {117, 82, 26, 10},
+    {191, 82, 26, 10},
+    {265, 82, 26, 10},
+}};
+constexpr int lastBackHole = 4;
+
+// Passer-by kinds, also the columns of the passer-by sheet.
+inline const std::array<std::string, 5> kindNames = {
+    "green shirt guys",
+    "teal shirt women",
+    "sexy black wear dude",
+    "hot pink girl",
+    "strange guy with no face",
+};
+constexpr int anyKind = -1;
+// Each kind has two walking cells side by side on the passer-by sheet.
+constexpr int passerByCellWidth = 15;
+constexpr int passerByCellHeight = 27;
+constexpr int passerByKindStride = 2 * passerByCellWidth;
+constexpr int endless = -1;
+
+inline const std::array<LevelSpec, 11> levelTable = {{
+    {10, 0, 10, -1, true},
+    {10, 10, 10, -1, true},
+    {20, 0, 5, 0, true},
+    {20, 10, 5, 3, true},
+    {30, 20, 20, -1, true},
+    {20, 20, 5, 2, true},
+    {30, 20, 5, 4, true},
+    {30, 30, 20, -1, true},
+    {30, 30, 10, 1, true},
+    {40, 35, 10, 3, true},
+    {40, 35, -1, 4, true},
+}};
+
+// The monster's bite figure for biteTimer / 4: it rises through 0..3 and sinks back.
+constexpr std::array<int, 9> biteFrames = {0, 1, 2, 3, 3, 2, 1, 0, 0};
+
+} // namespace mog
