@@ -40,7 +40,7 @@ void savePng(const sf::Image& image, const std::string& path);
 
 namespace mog::art {
 
-// A tiny fixed-seed generator for scattering windows, stars and road specks:
+// A tiny fixed-seed generator for scattering windows, stars and road flecks:
 // the same seed always paints the same street, on every machine.
 class Dice {
 public:
