@@ -73,6 +73,7 @@ const SizeCase kSizes[] = {
     {"monstre_avant_cache.png", 26, 26, 1, 10},
     {"menu_monster.png", 40, 60, 10, 92},
     {"lifebar.png", 32, 32, 32, 32},
+    {"icon.png", 64, 64, 64, 64},
 };
 
 class ImageSize : public ::testing::TestWithParam<SizeCase> {};
@@ -368,7 +369,7 @@ TEST(Generator, RemakesEveryCommittedFileByteForByte) {
         "font.png", "emblem.png", "decor_arriere.png", "decor_millieu.png", "decor_avant.png",
         "voiture.png", "personnages.png", "monstre.png", "monstre_arriere.png", "monstre_avant.png",
         "monstre_arriere_cache.png", "monstre_avant_cache.png", "menu_monster.png", "lifebar.png",
-        "theme.ogg", "jingle.ogg"};
+        "icon.png", "theme.ogg", "jingle.ogg"};
     EXPECT_EQ(made, loadedByTheGame);
     for (const std::string& name : made)
         EXPECT_TRUE(readAll(out / name) == readAll(kRes / name)) << name << " differs from res/";

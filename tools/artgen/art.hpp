@@ -25,6 +25,7 @@ sf::Image makeMonsterFrontBite();// monstre_avant.png
 sf::Image makeMonsterBackLurk(); // monstre_arriere_cache.png
 sf::Image makeMonsterFrontLurk();// monstre_avant_cache.png
 sf::Image makeMenuMonster();     // menu_monster.png
+sf::Image makeIcon(const sf::Image& menuMonster); // icon.png, 64 x 64, window and desktop
 
 // Street geometry shared by the street painter and the preview.
 constexpr int kStreetWidth = 370;  // five back-row holes, 74 pixels apart

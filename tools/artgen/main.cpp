@@ -2,7 +2,7 @@
 //
 //   gutterbite_artgen OUT_DIR [STREET_PREVIEW_PNG]
 //
-// OUT_DIR receives the thirteen PNGs and the two OGGs, byte for byte the same
+// OUT_DIR receives the fifteen PNGs and the two OGGs, byte for byte the same
 // on every run. With a second argument it also draws the street preview there.
 #include "art.hpp"
 #include "grid.hpp"
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const std::string out = std::string(argv[1]) + "/";
 
     StreetLayers street = makeStreet();
-    const std::map<std::string, sf::Image> images = {
+    std::map<std::string, sf::Image> images = {
         {"font.png", makeFont()},
         {"emblem.png", makeEmblem()},
         {"decor_arriere.png", street.far},
@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         {"menu_monster.png", makeMenuMonster()},
         {"lifebar.png", makeLifebar()},
     };
+    images["icon.png"] = makeIcon(images.at("menu_monster.png"));
     for (const auto& [name, image] : images)
         savePng(image, out + name);
     writeTheme(out + "theme.ogg");
