@@ -11,8 +11,9 @@ failures=0
 display=":$((500 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display ALSOFT_DRIVERS=null
+pid=""
 trap 'kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
-sleep 1
+for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
@@ -37,7 +38,11 @@ mean() { convert "$shots/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace gray -f
 # How many pure white pixels the rectangle holds.
 white_pixels() { convert "$shots/$1.png" -crop "$2x$3+$4+$5" +repage -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
 # How many pixels differ between the same rectangle of two screenshots.
-differing() { compare -metric AE <(convert "$shots/$1.png" -crop "$3x$4+$5+$6" +repage png:-) <(convert "$shots/$2.png" -crop "$3x$4+$5+$6" +repage png:-) null: 2>&1; }
+differing() {
+  convert "$shots/$1.png" -crop "$3x$4+$5+$6" +repage "$shots/a.png"
+  convert "$shots/$2.png" -crop "$3x$4+$5+$6" +repage "$shots/b.png"
+  compare -metric AE "$shots/a.png" "$shots/b.png" null: 2>&1
+}
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # The canvas covers x 55..1223 and y 14..749 of the window; the rest is the striped margin.
@@ -54,33 +59,33 @@ ended_with() { # waits for the game to end; checks its exit code
 start_game
 sleep 0.8
 shot splash-start
-above "$(mean splash-start $left_margin)" 0.005 || fail "no stripes in the margin"
-[ "$(mean splash-start $picture)" = 0 ] || fail "the splash should start on plain black"
-sleep 6
+value=$(mean splash-start $left_margin); above "$value" 0.005 || fail "no stripes in the margin ($value)"
+value=$(mean splash-start $picture); [ "$value" = 0 ] || fail "the splash should start on plain black ($value)"
+sleep 5
 shot splash-risen
-above "$(mean splash-risen $picture)" 0.02 || fail "the splash picture has not risen"
+value=$(mean splash-risen $picture); above "$value" 0.02 || fail "the splash picture has not risen ($value)"
 
 key Return
 sleep 4.5
 shot menu
-above "$(mean menu $picture)" 0.05 || fail "no menu background"
-[ "$(white_pixels menu 840 112 55 14)" -gt 50 ] || fail "no white title at the top of the menu"
+value=$(mean menu $picture); above "$value" 0.05 || fail "no menu background ($value)"
+value=$(white_pixels menu 840 112 55 14); [ "$value" -gt 50 ] || fail "no white title at the top of the menu ($value)"
 
 key Return          # "Start"
 sleep 1.5
 shot game
-[ "$(white_pixels game 700 240 55 14)" -gt 50 ] || fail "no objective text in the game's top left"
-[ "$(differing menu game 140 480 650 270)" -gt 100 ] || fail "the game looks like the menu"
+value=$(white_pixels game 700 240 55 14); [ "$value" -gt 50 ] || fail "no objective text in the game's top left ($value)"
+value=$(differing menu game 140 480 650 270); [ "$value" -gt 100 ] || fail "the game looks like the menu ($value)"
 
 key Escape
 sleep 4.5
 shot menu-again
-[ "$(differing menu menu-again 140 480 650 270)" -eq 0 ] || fail "Escape did not lead back to the menu"
+value=$(differing menu menu-again 140 480 650 270); [ "$value" -eq 0 ] || fail "Escape did not lead back to the menu ($value)"
 
 key Down; sleep 0.2; key Return   # "Credit"
 sleep 0.8
 shot credit
-[ "$(mean credit $picture)" = 0 ] || fail "Credit should replay the splash from plain black"
+value=$(mean credit $picture); [ "$value" = 0 ] || fail "Credit should replay the splash from plain black ($value)"
 
 key Return          # skip the splash again
 sleep 4.5
