@@ -1,0 +1,231 @@
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// The recording: OpenAL Soft mixes everything the game plays into this format.
+constexpr int sampleRate = 44100;
+constexpr double stepSeconds = 0.033333;
+// The splash starts its jingle on step 199 with the game's 200-row picture and hands over on
+// step 256; the menu starts its theme on its tenth step, after the fade-in.
+constexpr int jingleStep = 199;
+constexpr int themeStep = 256 + 10;
+// How far the recording's time may wander from the game's.
+constexpr double drift = 0.6;
+// A sample louder than this counts as sound.
+constexpr int audible = 300;
+
+std::vector<sf::Int16> decode(const std::string& path)
+{
+    sf::SoundBuffer buffer;
+    EXPECT_TRUE(buffer.loadFromFile(path)) << path;
+    EXPECT_EQ(buffer.getChannelCount(), 1u) << path;
+    EXPECT_EQ(buffer.getSampleRate(), static_cast<unsigned>(sampleRate)) << path;
+    return {buffer.getSamples(), buffer.getSamples() + buffer.getSampleCount()};
+}
+
+// The samples of a 16-bit mono PCM WAV file, read chunk by chunk.
+std::vector<sf::Int16> readWave(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char riff[12];
+    if (!file.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return {};
+    char header[8];
+    while (file.read(header, 8)) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, header + 4, 4);
+        if (std::memcmp(header, "fmt ", 4) == 0) {
+            std::vector<char> format(size);
+            file.read(format.data(), size);
+            std::uint16_t tag, channels, bits;
+            std::uint32_t rate;
+            std::memcpy(&tag, &format[0], 2);
+            std::memcpy(&channels, &format[2], 2);
+            std::memcpy(&rate, &format[4], 4);
+            std::memcpy(&bits, &format[14], 2);
+            EXPECT_EQ(channels, 1);
+            EXPECT_EQ(rate, static_cast<std::uint32_t>(sampleRate));
+            EXPECT_EQ(bits, 16);
+        } else if (std::memcmp(header, "data", 4) == 0) {
+            std::vector<sf::Int16> samples(size / 2);
+            file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+            samples.resize(static_cast<std::size_t>(file.gcount() / 2));
+            return samples;
+        } else {
+            file.seekg(size, std::ios::cur);
+        }
+    }
+    return {};
+}
+
+std::size_t firstAudible(const std::vector<sf::Int16>& samples)
+{
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > audible)
+            return i;
+    return samples.size();
+}
+
+struct Match {
+    std::size_t at = 0;
+    double likeness = 0; // normalised correlation, 1 for an exact (scaled) copy
+};
+
+// Where in [from, to) of the recording the piece of sound looks most like it is playing.
+Match findPiece(const std::vector<sf::Int16>& recording, const sf::Int16* piece, std::size_t length,
+                std::size_t from, std::size_t to)
+{
+    double pieceEnergy = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        pieceEnergy += double(piece[i]) * piece[i];
+    Match best;
+    for (std::size_t at = from; at < to && at + length <= recording.size(); ++at) {
+        double dot = 0, energy = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            dot += double(recording[at + i]) * piece[i];
+            energy += double(recording[at + i]) * recording[at + i];
+        }
+        const double likeness = energy > 0 ? dot / std::sqrt(energy * pieceEnergy) : 0;
+        if (likeness > best.likeness)
+            best = {at, likeness};
+    }
+    return best;
+}
+
+std::string run(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+// Starts the game with OpenAL Soft's wave writer as its sound card.
+pid_t startGameRecordingTo(const std::filesystem::path& config)
+{
+    std::vector<std::string> settings;
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::strncmp(*entry, "ALSOFT_", 7) != 0)
+            settings.emplace_back(*entry);
+    }
+    settings.push_back("ALSOFT_CONF=" + config.string());
+    settings.push_back("ALSOFT_DRIVERS=wave");
+    std::vector<char*> envp;
+    for (std::string& setting : settings)
+        envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    std::string game = GUTTERBITE_GAME;
+    char* argv[] = {game.data(), nullptr};
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits up to the given time for the game to end by itself; ends it otherwise.
+int waitForExit(pid_t pid, std::chrono::seconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+    return -2;
+}
+
+TEST(MusicCapture, TheSplashJingleAndThenTheMenuThemeReachTheSoundCard)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+    char pattern[] = "/tmp/gutterbite-capture-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const auto wave = folder / "mix.wav";
+    const auto config = folder / "alsoft.conf";
+    std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate
+                          << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
+
+    const pid_t game = startGameRecordingTo(config);
+    ASSERT_GT(game, 0);
+    // Past the splash and well into the menu's theme, then quit as a player would, so that
+    // the wave writer closes its file properly.
+    std::this_thread::sleep_for(std::chrono::seconds(13));
+    std::string window = run("xdotool search --name '^Gutterbite$' | head -n 1");
+    window.erase(window.find_last_not_of("\n") + 1);
+    if (window.empty()) {
+        waitForExit(game, std::chrono::seconds(0));
+        FAIL() << "the game's window never appeared";
+    }
+    run("xdotool windowfocus --sync " + window + " key Escape");
+    EXPECT_EQ(waitForExit(game, std::chrono::seconds(10)), 0) << "Escape on the menu ends the game";
+
+    const std::vector<sf::Int16> recording = readWave(wave.string());
+    ASSERT_GT(recording.size(), static_cast<std::size_t>(10 * sampleRate)) << "the recording is too short";
+    const std::string res = std::string(GUTTERBITE_SOURCE_DIR) + "/res/";
+    const std::vector<sf::Int16> jingle = decode(res + "jingle.ogg");
+    const std::vector<sf::Int16> theme = decode(res + "theme.ogg");
+
+    // Silence until the picture's top edge reaches the jingle's row. The recording starts
+    // while the game loads, a little before the splash's first step, and the wave writer's
+    // clock drifts by some tenths of a second against the game's when the machine is busy.
+    const std::size_t onset = firstAudible(recording);
+    const double onsetSeconds = double(onset) / sampleRate;
+    EXPECT_GE(onsetSeconds, jingleStep * stepSeconds - drift);
+    EXPECT_LE(onsetSeconds, jingleStep * stepSeconds + 1.0 + drift);
+
+    // The first sound is the jingle itself, sample for sample.
+    const std::size_t tenth = sampleRate / 10;
+    const std::size_t jingleOnset = firstAudible(jingle);
+    ASSERT_LT(jingleOnset + tenth, jingle.size());
+    const Match jingleMatch = findPiece(recording, &jingle[jingleOnset], tenth, onset - std::min(onset, tenth),
+                                        onset + tenth);
+    EXPECT_GT(jingleMatch.likeness, 0.95) << "at " << double(jingleMatch.at) / sampleRate << " s";
+    const double jingleStart = double(jingleMatch.at - jingleOnset) / sampleRate;
+
+    // The theme follows when the menu has faded in. Look for a piece of it from after the
+    // jingle has surely ended, so that nothing else is mixed in.
+    const double gap = (themeStep - jingleStep) * stepSeconds;
+    const double jingleSeconds = double(jingle.size()) / sampleRate;
+    const auto themeOffset = static_cast<std::size_t>(std::max(0.0, jingleSeconds - gap + 2 * drift) * sampleRate);
+    ASSERT_LT(themeOffset + tenth, theme.size());
+    const double expectedTheme = jingleStart + gap;
+    const auto themeFrom = static_cast<std::size_t>((expectedTheme - 2 * drift) * sampleRate) + themeOffset;
+    const auto themeTo = static_cast<std::size_t>((expectedTheme + 2 * drift) * sampleRate) + themeOffset;
+    const Match themeMatch = findPiece(recording, &theme[themeOffset], tenth, themeFrom, themeTo);
+    EXPECT_GT(themeMatch.likeness, 0.95) << "at " << double(themeMatch.at) / sampleRate << " s";
+    const double themeStart = double(themeMatch.at - themeOffset) / sampleRate;
+    EXPECT_NEAR(themeStart - jingleStart, gap, drift)
+        << "jingle at " << jingleStart << " s, theme at " << themeStart << " s";
+
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
