@@ -1,0 +1,244 @@
+#include "IngameFixture.hpp"
+#include "TestFont.hpp"
+#include "gfx/Palette.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <cmath>
+
+namespace {
+
+using namespace mog;
+using mog::test::IngameTest;
+
+const sf::Vector2f untouched(-999, -999);
+
+// Draws on a black canvas with flat-coloured images, so each layer shows as its colour.
+class IngameDrawTest : public IngameTest {
+protected:
+    void SetUp() override
+    {
+        IngameTest::SetUp();
+        startRunning();
+        for (const TextureSlot slot : {backTexture, middleTexture, frontTexture})
+            paint(slot, sf::Color::Transparent);
+        game->textures[fontTexture] = mog::test::makeTestFont();
+    }
+
+    void paint(TextureSlot slot, sf::Color colour)
+    {
+        const sf::Vector2u size = game->textures[slot].getSize();
+        sf::Image image;
+        image.create(size.x, size.y, colour);
+        ASSERT_TRUE(game->textures[slot].loadFromImage(image));
+    }
+
+    sf::Image picture()
+    {
+        app.canvas.clear(sf::Color::Black);
+        game->draw(app.canvas);
+        app.canvas.display();
+        return app.canvas.getTexture().copyToImage();
+    }
+};
+
+TEST_F(IngameDrawTest, TheWalkingMonsterIsDrawnBetweenTheMiddleLayerAndTheCars)
+{
+    paint(middleTexture, sf::Color::Blue);
+    paint(monsterTexture, sf::Color::Red);
+    paint(carTexture, sf::Color::Green);
+    placeMonster(100, 60);
+    game->scrollX = -20;
+    game->walkCounter = 15;
+    addCar(100, farLane, 0); // mirrored: ends at canvas x 80, over the monster's left half
+    const sf::Image image = picture();
+    EXPECT_EQ(game->monsterSprite.getTextureRect(), sf::IntRect(15, 0, 15, 15));
+    EXPECT_EQ(game->monsterSprite.getPosition(), sf::Vector2f(80, 60));
+    EXPECT_EQ(image.getPixel(75, 55), sf::Color::Green);
+    EXPECT_EQ(image.getPixel(85, 55), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(85, 40), sf::Color::Blue);
+}
+
+TEST_F(IngameDrawTest, ABackRowBiteRisesOutOfTheLurkingMonster)
+{
+    placeMonster(167, 55);
+    game->biteTimer = 18;
+    game->scrollX = -84;
+    for (sf::Sprite* sprite : {&game->monsterSprite, &game->frontLurkSprite, &game->monsterFrontSprite})
+        sprite->setPosition(untouched);
+    picture();
+    EXPECT_EQ(game->backLurkSprite.getPosition(), sf::Vector2f(70, 53));
+    EXPECT_EQ(game->monsterBackSprite.getTextureRect(), sf::IntRect(96, 0, 32, 43));
+    EXPECT_EQ(game->monsterBackSprite.getPosition(), sf::Vector2f(67, 13));
+    for (const sf::Sprite* sprite : {&game->monsterSprite, &game->frontLurkSprite, &game->monsterFrontSprite})
+        EXPECT_EQ(sprite->getPosition(), untouched);
+}
+
+TEST_F(IngameDrawTest, AFrontRowBiteCoversTheFrontSidewalk)
+{
+    paint(monsterFrontTexture, sf::Color::Red);
+    paint(passerByTexture, sf::Color::Green);
+    placeMonster(50, 83);
+    game->biteTimer = 30;
+    game->scrollX = 0;
+    game->monsterBackSprite.setPosition(untouched);
+    addPasserBy(72, frontSidewalk, 1); // canvas x 65 to 79, partly behind the figure
+    const sf::Image image = picture();
+    EXPECT_EQ(game->frontLurkSprite.getPosition(), sf::Vector2f(43, 82));
+    EXPECT_EQ(game->monsterFrontSprite.getTextureRect(), sf::IntRect(0, 0, 22, 31));
+    EXPECT_EQ(game->monsterFrontSprite.getPosition(), sf::Vector2f(45, 59));
+    EXPECT_EQ(game->monsterBackSprite.getPosition(), untouched);
+    EXPECT_EQ(image.getPixel(66, 70), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(70, 70), sf::Color::Green);
+}
+
+TEST_F(IngameDrawTest, BiteFramesRiseAndSink)
+{
+    placeMonster(167, 55);
+    const std::pair<int, int> frameFor[] = {{32, 0}, {31, 0}, {28, 0}, {27, 1}, {20, 2}, {19, 3},
+                                            {12, 3}, {11, 2}, {4, 1}, {3, 0}, {1, 0}};
+    for (const auto& [timer, frame] : frameFor) {
+        game->biteTimer = timer;
+        picture();
+        EXPECT_EQ(game->monsterBackSprite.getTextureRect().left, 32 * frame) << timer;
+    }
+}
+
+TEST_F(IngameDrawTest, PassersByAndCarsFaceTheWayTheyGo)
+{
+    game->scrollX = -20;
+    StreetActor& walker = addPasserBy(100, frontSidewalk, -1.3, 2);
+    walker.walkPhase = 3.7;
+    StreetActor& back = addPasserBy(50, backSidewalk, 1.1, 4);
+    back.walkPhase = 2.2;
+    StreetActor& left = addCar(100, farLane, -2);
+    StreetActor& right = addCar(30.5, nearLane, 2);
+    picture();
+    EXPECT_EQ(walker.sprite.getScale(), sf::Vector2f(-1, 1));
+    EXPECT_EQ(walker.sprite.getTextureRect(), sf::IntRect(75, 0, 15, 27));
+    EXPECT_EQ(walker.sprite.getPosition(), sf::Vector2f(80, 63));
+    EXPECT_EQ(back.sprite.getScale(), sf::Vector2f(1, 1));
+    EXPECT_EQ(back.sprite.getTextureRect(), sf::IntRect(120, 0, 15, 27));
+    EXPECT_EQ(back.sprite.getPosition(), sf::Vector2f(30, 16));
+    EXPECT_EQ(left.sprite.getScale(), sf::Vector2f(-1, 1));
+    EXPECT_EQ(left.sprite.getPosition(), sf::Vector2f(80, 43));
+    EXPECT_EQ(left.sprite.getGlobalBounds().left + left.sprite.getGlobalBounds().width, 80);
+    EXPECT_EQ(right.sprite.getScale(), sf::Vector2f(1, 1));
+    EXPECT_EQ(right.sprite.getPosition(), sf::Vector2f(10.5f, 59));
+}
+
+TEST_F(IngameDrawTest, TheHealthBarShowsItsRowAndShakesWhileImmune)
+{
+    struct Case { int health; int hurtTimer; int row; float x; };
+    const Case cases[] = {
+        {3, 0, 3, 5},
+        {0, -40, 0, 5},
+        {-1, 0, 0, 5}, // below zero during the leave: stays empty
+        {2, 50, 2, static_cast<float>(5 + 2 * std::cos(1600 * 3.14159265358979323846 / 180))},
+        {2, 1, 2, static_cast<float>(5 + 2 * std::cos(32 * 3.14159265358979323846 / 180))},
+    };
+    for (const Case c : cases) {
+        game->health = c.health;
+        game->hurtTimer = c.hurtTimer;
+        picture();
+        EXPECT_EQ(game->lifebarSprite.getTextureRect(), sf::IntRect(0, 8 * c.row, 32, 8)) << c.health;
+        EXPECT_FLOAT_EQ(game->lifebarSprite.getPosition().x, c.x) << c.hurtTimer;
+        EXPECT_EQ(game->lifebarSprite.getPosition().y, 5);
+    }
+}
+
+TEST_F(IngameDrawTest, FloatingTextsBreakLinesAndShowOnlyTheirTypedCharacters)
+{
+    const sf::Color white = sf::Color::White;
+    const sf::Color black = sf::Color::Black;
+    struct Case { int shown; sf::Color a, b, c, d; };
+    for (const Case k : {Case{5, white, white, white, white}, Case{2, white, white, black, black},
+                         Case{0, black, black, black, black}, Case{-3, black, black, black, black}}) {
+        game->floatingTexts.clear();
+        game->addFloatingText("ab\ncd", 10, 20, 100, false, false);
+        game->floatingTexts.back().shownChars = k.shown;
+        const sf::Image image = picture();
+        EXPECT_EQ(image.getPixel(12, 23), k.a) << k.shown;
+        EXPECT_EQ(image.getPixel(18, 23), k.b) << k.shown;
+        EXPECT_EQ(image.getPixel(12, 31), k.c) << k.shown;
+        EXPECT_EQ(image.getPixel(18, 31), k.d) << k.shown;
+        EXPECT_EQ(image.getPixel(15, 23), black) << "a one-pixel gap between glyphs";
+        EXPECT_EQ(image.getPixel(24, 23), black) << "the newline draws nothing";
+    }
+}
+
+TEST_F(IngameDrawTest, WorldAnchoredTextsScrollWithTheStreet)
+{
+    game->scrollX = -84;
+    game->addFloatingText("x", 200, 30, 100, false, true);
+    game->addFloatingText("y", 50, 40, 100, false, false);
+    game->floatingTexts.front().shownChars = 1;
+    game->floatingTexts.back().shownChars = 1;
+    const sf::Image image = picture();
+    EXPECT_EQ(image.getPixel(116, 30), sf::Color::White);
+    EXPECT_EQ(image.getPixel(115, 30), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(50, 40), sf::Color::White);
+}
+
+TEST_F(IngameDrawTest, TheEatenCounterWearsTheLastMessagesColour)
+{
+    game->eatenCount = 12;
+    game->addFloatingText("ah!", 0, 0, 1, true, true);
+    game->addFloatingText("yum!", 0, 0, 50, true, true); // flashing, shows nothing yet
+    std::srand(5);
+    std::rand();
+    const int second = std::rand();
+    const int after = std::rand();
+    std::srand(5);
+    const sf::Image image = picture();
+    EXPECT_EQ(std::rand(), after) << "one pick per flashing message, shown or not";
+    const sf::Color colour = palette[static_cast<std::size_t>(second % 16)];
+    EXPECT_EQ(game->glyphSprite.getColor(), colour);
+    EXPECT_EQ(image.getPixel(5, 83), colour);
+    EXPECT_EQ(image.getPixel(11, 83), colour);
+    EXPECT_EQ(game->glyphSprite.getTextureRect(), sf::IntRect(5 * '2', 0, 5, 7));
+    EXPECT_EQ(game->glyphSprite.getPosition(), sf::Vector2f(11, 83));
+
+    game->addFloatingText("Objective:", 5, 5, 300, false, false);
+    picture();
+    EXPECT_EQ(game->glyphSprite.getColor(), sf::Color::White);
+}
+
+TEST_F(IngameDrawTest, WithNoMessageTheCounterKeepsTheOverlaysBlack)
+{
+    game->enter(); // fading in: no messages yet
+    picture();
+    EXPECT_EQ(game->glyphSprite.getColor(), sf::Color::Black);
+    update(9);
+    game->floatingTexts.clear();
+    game->eatenCount = 1;
+    const sf::Image image = picture();
+    EXPECT_EQ(image.getPixel(6, 84), sf::Color::Black) << "drawn in black on black";
+    game->glyphSprite.setColor(sf::Color::White);
+    EXPECT_EQ(picture().getPixel(6, 84), sf::Color::White);
+}
+
+TEST_F(IngameDrawTest, FadeOverlaysComeLastFadeOutFirst)
+{
+    struct Case { int fadeIn; bool leaving; int levelDone; int fadeStep; int lastCell; };
+    const Case cases[] = {
+        {9, false, 0, 0, 23},  {1, false, 0, 0, 31},  {0, true, 0, 3, 29},
+        {4, true, 0, 3, 28},   // both: the fade-in's comes last
+        {0, false, 200, 9, 23}, {0, false, 208, 9, 23},
+        {0, false, 199, 9, '0'}, {0, false, 209, 9, '0'}, {0, false, 0, 9, '0'},
+    };
+    for (const Case c : cases) {
+        game->fadeIn = c.fadeIn;
+        game->leaving = c.leaving;
+        game->levelDoneTimer = c.levelDone;
+        game->fadeStep = c.fadeStep;
+        picture();
+        EXPECT_EQ(game->glyphSprite.getTextureRect(), sf::IntRect(5 * c.lastCell, 0, 5, 7))
+            << c.fadeIn << " " << c.leaving << " " << c.levelDone;
+        if (c.lastCell != '0') {
+            EXPECT_EQ(game->glyphSprite.getColor(), sf::Color::Black);
+            EXPECT_EQ(game->glyphSprite.getPosition(), sf::Vector2f(165, 91));
+        }
+    }
+}
+
+} // namespace
