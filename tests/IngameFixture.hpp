@@ -4,7 +4,6 @@
 #include "game/Ingame.hpp"
 #include "shell/Application.hpp"
 
-#include <SFML/Window/Context.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,14 +22,6 @@ inline sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
     return event;
 }
 
-// Without a context that outlives them, every texture and canvas opens a display
-// connection of its own that is never given back, and after a few dozen tests the
-// display refuses new ones.
-inline void keepGraphicsContext()
-{
-    static sf::Context context;
-}
-
 // The game on a real 167 by 92 canvas with its real images, between recording screens.
 class IngameTest : public ::testing::Test {
 protected:
@@ -41,7 +32,6 @@ protected:
 
     void SetUp() override
     {
-        keepGraphicsContext();
         ASSERT_TRUE(app.canvas.create(167, 92));
         for (int index : {IntroModule, MenuModule, GameOverModule})
             app.modules[index] = std::make_unique<RecordingModule>(index, log);

@@ -9,18 +9,19 @@
 
 namespace mog::test {
 
-// Drives the whole game as it ships, with a fake clock that lets exactly one step fall due
-// per pass and events handed in by the test: the same script always gives the same
-// pictures.
+// Drives the whole game as it ships, with a fake clock that lets a fixed number of steps
+// fall due per pass (one picture each pass) and events handed in by the test: the same
+// script always gives the same pictures.
 class Replay {
 public:
     Application app;
     std::int64_t steps = 0;
     bool running = true;
+    std::int64_t stepsPerPass;
 
-    Replay()
+    explicit Replay(std::int64_t stepsPerPass = 1) : stepsPerPass(stepsPerPass)
     {
-        app.takeElapsedTime = [this] { return app.frameStep; };
+        app.takeElapsedTime = [this] { return app.frameStep * static_cast<sf::Int64>(this->stepsPerPass); };
         app.pause = [](sf::Time) {};
         app.nextEvent = [this](sf::Event& event) {
             if (pending.empty())
@@ -41,14 +42,14 @@ public:
         return true;
     }
 
-    // One pass: the events, one step and, unless the game ended, one picture.
+    // One pass: the events, the steps and, unless the game ended, one picture.
     bool pass(const std::vector<sf::Event>& events = {})
     {
         if (!running)
             return false;
         pending.assign(events.begin(), events.end());
         running = app.runPass();
-        ++steps;
+        steps += stepsPerPass;
         return running;
     }
 

@@ -125,7 +125,6 @@ protected:
 
     void SetUp() override
     {
-        mog::test::keepGraphicsContext();
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);
         std::filesystem::copy(home / "res", scratch / "res");
