@@ -79,8 +79,9 @@ void Intro::advanceFade()
 
 void Intro::startJingleAtItsRow()
 {
-    // A picture that comes to rest exactly on that row is at it for several steps; asking
-    // a playing stream to play again would restart it, so the jingle is started only once.
+    // A picture that comes to rest exactly on that row stays there for several steps, and
+    // asking a playing stream to play again restarts it: start the jingle only when it is
+    // not playing. A jingle that never opened is left alone.
     if (splashY == jingleRow && jingle.getStatus() != sf::SoundSource::Playing && jingle.getChannelCount() != 0)
         jingle.play();
 }

@@ -130,7 +130,8 @@ bool Menu::advanceStage()
     const auto canvasHeight = static_cast<std::int32_t>(app->canvasHeight());
     switch (stage) {
     case 0:
-        // Only a stopped theme starts over: coming back from the game keeps it going.
+        // Only a stopped theme starts over: coming back from the game keeps it going. A
+        // theme that never opened is left alone.
         if (themeMusic.getStatus() == sf::SoundSource::Stopped && themeMusic.getChannelCount() != 0)
             themeMusic.play();
         trailEnd += trailGrowth;
