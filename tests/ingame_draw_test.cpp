@@ -223,7 +223,9 @@ TEST_F(IngameDrawTest, FadeOverlaysComeLastFadeOutFirst)
     const Case cases[] = {
         {9, false, 0, 0, 23},  {1, false, 0, 0, 31},  {0, true, 0, 3, 29},
         {4, true, 0, 3, 28},   // both: the fade-in's comes last
-        {0, false, 200, 9, 23}, {0, false, 208, 9, 23},
+        // A completed level's last steps wipe one pattern a step, whatever fadeStep holds.
+        {0, false, 200, 9, 31}, {0, false, 204, 0, 27}, {0, false, 208, 9, 23},
+        {0, true, 204, 2, 30},  // a leave under way keeps its own progress
         {0, false, 199, 9, '0'}, {0, false, 209, 9, '0'}, {0, false, 0, 9, '0'},
     };
     for (const Case c : cases) {

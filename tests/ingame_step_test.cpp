@@ -145,6 +145,24 @@ TEST_F(IngameTest, TheCameraFollowsPastADeadZoneWithinTheStreet)
     }
 }
 
+TEST_F(IngameTest, AStreetNarrowerThanTheCanvasStaysAtTheLeftEdge)
+{
+    sf::Image narrow;
+    narrow.create(150, 92, sf::Color::Blue); // wide enough to push the camera
+    ASSERT_TRUE(game->textures[0].loadFromImage(narrow));
+    startRunning();
+    for (const int monsterX : {0, 75, 150}) {
+        placeMonster(monsterX, 70);
+        for (const int scrollBefore : {0, -5}) {
+            game->scrollX = scrollBefore;
+            game->hurtTimer = 1000;
+            update();
+            EXPECT_LE(game->scrollX, 0) << monsterX << " " << scrollBefore;
+            EXPECT_GE(game->scrollX, scrollBefore) << "never pulled away from the left edge";
+        }
+    }
+}
+
 TEST_F(IngameTest, MeetingTheTargetCongratulatesThenAdvances209StepsLater)
 {
     startRunning(2);

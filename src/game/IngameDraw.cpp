@@ -190,9 +190,14 @@ void Ingame::drawEatenCounter(sf::RenderTarget& target)
 
 void Ingame::drawFades(sf::RenderTarget& target)
 {
-    const bool levelFading = levelDoneTimer >= levelDoneSteps - fadeSteps && levelDoneTimer < levelDoneSteps;
-    if (leaving || levelFading)
+    // The last steps of a completed level wipe to black, one pattern a step, into the next
+    // level's fade-in; a leave under way keeps its own progress.
+    const std::int32_t levelFadeStart = levelDoneSteps - fadeSteps;
+    const bool levelFading = levelDoneTimer >= levelFadeStart && levelDoneTimer < levelDoneSteps;
+    if (leaving)
         drawFadeOverlay(target, glyphSprite, fadeStep);
+    else if (levelFading)
+        drawFadeOverlay(target, glyphSprite, levelDoneTimer - levelFadeStart + 1);
     if (fadeIn != 0)
         drawFadeOverlay(target, glyphSprite, fadeIn);
 }

@@ -90,8 +90,9 @@ void Ingame::followMonster()
 {
     const auto canvasWidth = static_cast<std::int32_t>(app->canvasWidth());
     const std::int32_t offCentre = monsterX + scrollX - canvasWidth / 2;
+    // A street narrower than the canvas stays put at the left edge.
     if (offCentre > cameraDeadZone)
-        scrollX = std::max(scrollX - 1, canvasWidth - streetLength());
+        scrollX = std::max(scrollX - 1, std::min(0, canvasWidth - streetLength()));
     else if (offCentre < -cameraDeadZone)
         scrollX = std::min(scrollX + 1, 0);
 }
