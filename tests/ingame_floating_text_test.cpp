@@ -36,6 +36,30 @@ TEST_F(IngameTest, YumTypesOutStandsAndIsErased)
     EXPECT_EQ(game->floatingTexts.size(), 2u) << "spent messages stay listed";
 }
 
+TEST_F(IngameTest, EndlessPlayDoesNotPileUpSpentMessages)
+{
+    // A long endless level: a remark every few steps, each soon spent.
+    for (int step = 0; step < 5000; ++step) {
+        if (step % 5 == 0)
+            game->addFloatingText(step % 10 == 0 ? "yum!" : "aah!", step, 16, 50, true, true);
+        game->ageFloatingTexts();
+    }
+    EXPECT_LE(game->floatingTexts.size(), 64u);
+    int live = 0;
+    for (const FloatingText& message : game->floatingTexts)
+        live += message.lifetime >= 0;
+    EXPECT_EQ(live, 10) << "every message still showing is kept";
+
+    // The newest message stays even when spent: the eaten counter takes its colour.
+    game->floatingTexts.clear();
+    for (int i = 0; i < 70; ++i)
+        game->addFloatingText("x", i, 0, 1, true, true);
+    game->ageFloatingTexts();
+    game->ageFloatingTexts();
+    EXPECT_EQ(game->floatingTexts.size(), 64u);
+    EXPECT_EQ(game->floatingTexts.back().x, 69);
+}
+
 TEST_F(IngameTest, ATextLongerThanItsLifetimeAllowsNeverShows)
 {
     struct Case { int lifetime; std::vector<int> shown; };

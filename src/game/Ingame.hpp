@@ -93,6 +93,7 @@ public:
     void takeDamage();
     void followMonster();
     void ageFloatingTexts();
+    void forgetSpentMessages();
     void spawnAtRandom();
     void checkLevelCompletion();
     void advanceFadeOut();

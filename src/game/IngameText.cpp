@@ -6,6 +6,8 @@ namespace {
 constexpr int objectiveX = 5;
 constexpr int objectiveY = 5;
 constexpr int objectiveLifetime = 300;
+// More messages than a level ever posts; past this, spent ones are let go (see below).
+constexpr std::size_t keptMessages = 64;
 } // namespace
 
 void Ingame::addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
@@ -25,6 +27,24 @@ void Ingame::ageFloatingTexts()
             --message.shownChars;
         else if (message.shownChars < length)
             ++message.shownChars;
+    }
+    forgetSpentMessages();
+}
+
+// A message whose lifetime has run out never shows again, but the list keeps it until the
+// next level; in the endless level that would grow without end. Once the list is longer
+// than any other level makes it, the oldest spent messages go. The newest stays whatever it
+// is, since the eaten counter takes its colour from it.
+void Ingame::forgetSpentMessages()
+{
+    if (floatingTexts.size() <= keptMessages)
+        return;
+    const auto newest = std::prev(floatingTexts.end());
+    for (auto message = floatingTexts.begin(); message != newest && floatingTexts.size() > keptMessages;) {
+        if (message->lifetime < 0)
+            message = floatingTexts.erase(message);
+        else
+            ++message;
     }
 }
 
