@@ -1,0 +1,184 @@
+// Golden pictures: the whole game replayed from a script, its canvas at chosen moments
+// compared pixel for pixel with the pictures in tests/golden/. A change to the drawing, the
+// art, the timing or the order of rand() calls shows up here as a failed comparison; the
+// picture the game actually drew is then written to a temporary folder named in the message.
+//
+// After a change to the drawing made on purpose, remake the pictures from the repository
+// root, look at them, and commit them:
+//
+//   GUTTERBITE_UPDATE_GOLDEN=1 ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1920x1200x24" build-test/tests/gutterbite_tests --gtest_filter='Golden*'
+//
+// (build-test is the folder scripts/test builds in; use your own build folder if it differs.)
+
+#include "Replay.hpp"
+#include "ScriptedPlayer.hpp"
+#include "game/Ingame.hpp"
+#include "screens/GameOver.hpp"
+#include "screens/Intro.hpp"
+#include "screens/Menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using mog::test::Replay;
+using mog::test::ScriptedPlayer;
+
+bool updating()
+{
+    const char* value = std::getenv("GUTTERBITE_UPDATE_GOLDEN");
+    return value != nullptr && std::string(value) == "1";
+}
+
+std::filesystem::path goldenFolder() { return std::filesystem::path(GUTTERBITE_SOURCE_DIR) / "tests" / "golden"; }
+
+std::filesystem::path actualFolder() { return std::filesystem::path(::testing::TempDir()) / "gutterbite-golden"; }
+
+class GoldenPicture : public ::testing::Test {
+protected:
+    Replay replay;
+
+    void SetUp() override { ASSERT_TRUE(replay.start()) << "the game did not start"; }
+
+    mog::Intro& intro() { return static_cast<mog::Intro&>(*replay.app.modules[mog::IntroModule]); }
+    mog::Menu& menu() { return static_cast<mog::Menu&>(*replay.app.modules[mog::MenuModule]); }
+    mog::Ingame& game() { return static_cast<mog::Ingame&>(*replay.app.modules[mog::IngameModule]); }
+    mog::GameOver& gameOver() { return static_cast<mog::GameOver&>(*replay.app.modules[mog::GameOverModule]); }
+
+    // Passes without keys until the condition holds; false if it did not within the limit.
+    bool passUntil(const std::function<bool()>& condition, int limit = 1000)
+    {
+        for (int i = 0; i < limit && replay.running; ++i) {
+            if (condition())
+                return true;
+            replay.pass();
+        }
+        return condition();
+    }
+
+    // Return on the splash once it has risen a little, then the menu up to its last stage
+    // with the monster come to rest.
+    void reachFinishedMenu()
+    {
+        replay.runUntil(30);
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 6; }));
+        replay.runUntil(replay.steps + 30);
+    }
+
+    // "Start" from the finished menu, through both fades.
+    void reachGame()
+    {
+        reachFinishedMenu();
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    }
+
+    // Compares the canvas with tests/golden/<name>.png, or writes it there when updating.
+    void expectGolden(const std::string& name)
+    {
+        const sf::Image actual = replay.picture();
+        const std::filesystem::path golden = goldenFolder() / (name + ".png");
+        if (updating()) {
+            std::filesystem::create_directories(goldenFolder());
+            ASSERT_TRUE(actual.saveToFile(golden.string())) << golden;
+            std::printf("wrote %s\n", golden.c_str());
+            return;
+        }
+        sf::Image expected;
+        const bool loaded = std::filesystem::exists(golden) && expected.loadFromFile(golden.string());
+        std::size_t differing = 0;
+        std::string firstDifference;
+        if (loaded && expected.getSize() == actual.getSize()) {
+            for (unsigned y = 0; y < actual.getSize().y; ++y) {
+                for (unsigned x = 0; x < actual.getSize().x; ++x) {
+                    if (actual.getPixel(x, y) == expected.getPixel(x, y))
+                        continue;
+                    if (differing++ == 0)
+                        firstDifference = " (the first at " + std::to_string(x) + "," + std::to_string(y) + ")";
+                }
+            }
+            if (differing == 0)
+                return;
+        }
+        std::filesystem::create_directories(actualFolder());
+        const std::filesystem::path written = actualFolder() / (name + ".png");
+        actual.saveToFile(written.string());
+        if (!loaded)
+            ADD_FAILURE() << "no golden picture " << golden << "; the game drew " << written
+                          << " (GUTTERBITE_UPDATE_GOLDEN=1 makes the golden ones)";
+        else if (expected.getSize() != actual.getSize())
+            ADD_FAILURE() << name << ": the golden picture is " << expected.getSize().x << "x" << expected.getSize().y
+                          << ", the canvas " << actual.getSize().x << "x" << actual.getSize().y << "; the game drew "
+                          << written;
+        else
+            ADD_FAILURE() << name << ": " << differing << " of " << actual.getSize().x * actual.getSize().y
+                          << " pixels differ from " << golden << firstDifference << "; the game drew " << written;
+    }
+};
+
+TEST_F(GoldenPicture, SplashRisingAndAtRest)
+{
+    replay.runUntil(120);
+    ASSERT_EQ(intro().phase, mog::Intro::Scrolling);
+    expectGolden("splash_rising");
+
+    // The step that finds the picture on the bottom edge, before the fade-out begins.
+    ASSERT_TRUE(passUntil([&] { return intro().phase == mog::Intro::Arrived; }));
+    EXPECT_FALSE(intro().leaving);
+    expectGolden("splash_at_rest");
+}
+
+TEST_F(GoldenPicture, MenuBuildingUpAndWithCreditSelected)
+{
+    replay.runUntil(30);
+    replay.tap(sf::Keyboard::Return);
+    // The title's trail on its way back up, before the monster and the items.
+    ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 1 && menu().trailEnd <= 60; }));
+    expectGolden("menu_building_up");
+
+    ASSERT_TRUE(passUntil([&] { return menu().stage == 6; }));
+    replay.runUntil(replay.steps + 30);
+    replay.tap(sf::Keyboard::Down);
+    ASSERT_EQ(menu().selectedItem, mog::Menu::CreditItem);
+    expectGolden("menu_credit_selected");
+}
+
+TEST_F(GoldenPicture, GameWithItsObjectiveAndWithABite)
+{
+    reachGame();
+    ASSERT_EQ(game().floatingTexts.size(), 1u);
+    const mog::FloatingText& objective = game().floatingTexts.front();
+    ASSERT_TRUE(passUntil([&] { return objective.shownChars == static_cast<std::int32_t>(objective.text.size()); }));
+    expectGolden("game_objective");
+
+    // The scripted player hunts until its first catch; a few steps later the monster is still
+    // up and the cry is on the street.
+    ScriptedPlayer player(game());
+    for (int i = 0; i < 3000 && game().eatenCount == 0 && replay.running; ++i)
+        replay.pass(player.act());
+    ASSERT_EQ(game().eatenCount, 1) << "no catch after " << replay.steps << " steps";
+    for (int i = 0; i < 3; ++i)
+        replay.pass(player.act());
+    ASSERT_NE(game().biteTimer, 0);
+    expectGolden("game_bite");
+}
+
+TEST_F(GoldenPicture, GameOverLine)
+{
+    reachGame();
+    replay.runUntil(replay.steps + 40);
+    game().startGameOver();
+    ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::GameOverModule && gameOver().fadeIn == 0; }));
+    replay.runUntil(replay.steps + 20);
+    ASSERT_EQ(replay.app.currentModule, mog::GameOverModule);
+    expectGolden("game_over");
+}
+
+} // namespace
