@@ -21,7 +21,8 @@ namespace {
 // How long the recording runs: a second of the menu, then play.
 constexpr int menuSteps = 30;
 constexpr int playSteps = 330;
-// The still is taken this many steps after the second catch: the monster is up, the cry out.
+// The still is taken this many steps after the bite that brings the count to two or
+// more: the monster is up, the cry out.
 constexpr int stillDelay = 3;
 
 sf::Image enlarged(const sf::Image& picture, unsigned scale)
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
         if (game.eatenCount != eaten) {
             eaten = game.eatenCount;
             std::printf("step %lld: %d eaten\n", static_cast<long long>(replay.steps), eaten);
-            if (eaten == 2)
+            if (eaten >= 2 && stillAt < 0)
                 stillAt = i + stillDelay;
         }
         if (i == stillAt) {
