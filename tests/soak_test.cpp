@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -146,6 +147,9 @@ TEST(Soak, ALongGameThroughEveryScreenStaysSoundAndBounded)
     std::cout << "; " << endlessSteps << " steps in the endless level\npeak list sizes: passers-by " << peakPassersBy
               << ", cars " << peakCars << ", messages " << peakMessages << " (endless level " << peakEndlessMessages
               << ")\n";
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << "peak memory: " << usage.ru_maxrss / 1024 << " MiB\n";
 
     EXPECT_EQ(screens.size(), 4u) << "every screen visited";
     EXPECT_LE(peakPassersBy, 60u);
