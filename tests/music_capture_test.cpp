@@ -123,14 +123,58 @@ std::string run(const std::string& command)
     return output;
 }
 
+// An X display of the test's own, so that no other test's window can take the keys meant
+// for the game.
+class PrivateDisplay {
+public:
+    std::string name;
+
+    PrivateDisplay()
+    {
+        for (int attempt = 0; attempt < 20 && name.empty(); ++attempt) {
+            const std::string candidate = ":" + std::to_string(500 + (getpid() * 7 + attempt * 13) % 400);
+            server = fork();
+            if (server == 0) {
+                execlp("Xvfb", "Xvfb", candidate.c_str(), "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
+                       static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            for (int wait = 0; wait < 50; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (waitpid(server, nullptr, WNOHANG) == server)
+                    break; // that display was taken: try another
+                if (std::system(("DISPLAY=" + candidate + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0) {
+                    name = candidate;
+                    break;
+                }
+            }
+        }
+    }
+
+    ~PrivateDisplay()
+    {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+
+    // xdotool, on this display.
+    std::string xdotool(const std::string& arguments) const { return "DISPLAY=" + name + " xdotool " + arguments; }
+
+private:
+    pid_t server = -1;
+};
+
 // Starts the game with OpenAL Soft's wave writer as its sound card.
-pid_t startGameRecordingTo(const std::filesystem::path& config)
+pid_t startGameRecordingTo(const std::filesystem::path& config, const std::string& display)
 {
     std::vector<std::string> settings;
     for (char** entry = environ; *entry; ++entry) {
-        if (std::strncmp(*entry, "ALSOFT_", 7) != 0)
+        if (std::strncmp(*entry, "ALSOFT_", 7) != 0 && std::strncmp(*entry, "DISPLAY=", 8) != 0)
             settings.emplace_back(*entry);
     }
+    settings.push_back("DISPLAY=" + display);
     settings.push_back("ALSOFT_CONF=" + config.string());
     settings.push_back("ALSOFT_DRIVERS=wave");
     std::vector<char*> envp;
@@ -163,9 +207,10 @@ int waitForExit(pid_t pid, std::chrono::seconds patience)
     return -2;
 }
 
-TEST(MusicCapture, TheSplashJingleAndThenTheMenuThemeReachTheSoundCard)
+TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name.empty()) << "no X display of our own could be started";
     char pattern[] = "/tmp/gutterbite-capture-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     const auto wave = folder / "mix.wav";
@@ -173,18 +218,34 @@ TEST(MusicCapture, TheSplashJingleAndThenTheMenuThemeReachTheSoundCard)
     std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate
                           << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
 
-    const pid_t game = startGameRecordingTo(config);
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t game = startGameRecordingTo(config, display.name);
     ASSERT_GT(game, 0);
-    // Past the splash and well into the menu's theme, then quit as a player would, so that
-    // the wave writer closes its file properly.
-    std::this_thread::sleep_for(std::chrono::seconds(13));
-    std::string window = run("xdotool search --name '^Gutterbite$' | head -n 1");
+    auto secondsSinceStart = [started] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    auto at = [started](double seconds) {
+        std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(seconds)));
+    };
+    // Past the splash and well into the menu's theme; then "Credit", which stops the theme
+    // and replays the silent start of the splash; then skip back to the menu and quit as a
+    // player would, so that the wave writer closes its file properly.
+    at(13);
+    std::string window = run(display.xdotool("search --name '^Gutterbite$' | head -n 1"));
     window.erase(window.find_last_not_of("\n") + 1);
     if (window.empty()) {
         waitForExit(game, std::chrono::seconds(0));
         FAIL() << "the game's window never appeared";
     }
-    run("xdotool windowfocus --sync " + window + " key Escape");
+    run(display.xdotool("windowfocus --sync " + window + " key Down"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double credit = secondsSinceStart();
+    run(display.xdotool("key Return"));
+    at(credit + 3.5);
+    run(display.xdotool("key Return"));
+    at(credit + 5.5);
+    run(display.xdotool("key Escape"));
     EXPECT_EQ(waitForExit(game, std::chrono::seconds(10)), 0) << "Escape on the menu ends the game";
 
     const std::vector<sf::Int16> recording = readWave(wave.string());
@@ -224,6 +285,23 @@ TEST(MusicCapture, TheSplashJingleAndThenTheMenuThemeReachTheSoundCard)
     const double themeStart = double(themeMatch.at - themeOffset) / sampleRate;
     EXPECT_NEAR(themeStart - jingleStart, gap, drift)
         << "jingle at " << jingleStart << " s, theme at " << themeStart << " s";
+
+    // "Credit" stops the theme at once, and the splash is silent until its picture rises
+    // far enough; after skipping it the menu starts the theme again.
+    const auto quietFrom = static_cast<std::size_t>((credit + drift) * sampleRate);
+    const auto quietTo = static_cast<std::size_t>((credit + 3.5 - drift) * sampleRate);
+    ASSERT_LT(quietTo, recording.size());
+    EXPECT_EQ(firstAudible({recording.begin() + static_cast<long>(quietFrom), recording.begin() + static_cast<long>(quietTo)}),
+              quietTo - quietFrom)
+        << "sound between " << credit + drift << " s and " << credit + 3.5 - drift << " s after the start";
+    // The splash fades out and the menu fades in, nine steps each, before the theme starts.
+    const std::size_t themeOnset = firstAudible(theme);
+    const double themeAgain = credit + 3.5 + 18 * stepSeconds + double(themeOnset) / sampleRate;
+    const auto againFrom = static_cast<std::size_t>((themeAgain - drift) * sampleRate);
+    const auto againTo = static_cast<std::size_t>((themeAgain + drift) * sampleRate);
+    ASSERT_LT(againTo + tenth, recording.size());
+    const Match again = findPiece(recording, &theme[themeOnset], tenth, againFrom, againTo);
+    EXPECT_GT(again.likeness, 0.95) << "the theme from its beginning back on the menu";
 
     std::filesystem::remove_all(folder);
 }
