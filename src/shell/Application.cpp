@@ -20,6 +20,15 @@ const sf::Color stripeTint(255, 255, 255, 64);
 // The picture sits this many window pixels above the true centre.
 constexpr unsigned pictureLift = 2;
 const char* const iconPath = "./res/icon.png";
+
+// What a colour with its alpha looks like blended over opaque black.
+sf::Color overBlack(sf::Color colour)
+{
+    auto fade = [&colour](sf::Uint8 component) {
+        return static_cast<sf::Uint8>((component * colour.a + 127) / 255);
+    };
+    return {fade(colour.r), fade(colour.g), fade(colour.b)};
+}
 } // namespace
 
 Application::Application()
@@ -188,12 +197,13 @@ void Application::paintWindow()
     const sf::Vector2u size = window.getSize();
     const auto scaleX = static_cast<unsigned>(pixelScaleX);
     const auto scaleY = static_cast<unsigned>(pixelScaleY);
-    window.clear(sf::Color::Black);
 
     // The backdrop: one faint random stripe per block row, top to bottom, in one draw call.
+    // Faint on black is drawn as its final opaque colour, so the stripes cover the whole
+    // window without a clear or blending: the same picture for a fraction of the work.
     sf::VertexArray stripes(sf::Quads);
     for (unsigned y = 0; y < size.y; y += scaleY) {
-        const sf::Color colour = randomPaletteColour() * stripeTint;
+        const sf::Color colour = overBlack(randomPaletteColour() * stripeTint);
         const float top = static_cast<float>(y);
         const float bottom = static_cast<float>(y + scaleY);
         const float right = static_cast<float>(size.x);
@@ -202,9 +212,10 @@ void Application::paintWindow()
         stripes.append({{right, bottom}, colour});
         stripes.append({{0.f, bottom}, colour});
     }
-    window.draw(stripes);
+    window.draw(stripes, sf::BlendNone);
 
-    // The canvas, every pixel a hard-edged block, centred a little above the middle.
+    // The canvas, every pixel a hard-edged block, centred a little above the middle; a
+    // see-through canvas pixel blends over its stripe.
     const unsigned pictureWidth = scaleX * canvasWidth();
     const unsigned pictureHeight = scaleY * canvasHeight();
     const unsigned offsetX = size.x > pictureWidth ? (size.x - pictureWidth) >> 1 : 0;
