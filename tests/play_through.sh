@@ -97,5 +97,13 @@ sleep 1
 "$close_window" "$wid"
 ended_with "closing the window"
 
+# Without its res/ folder the game ends start-up with exit code 1 and opens no window.
+mkdir "$shots/alone"
+cp "$game" "$shots/alone/gutterbite"
+"$shots/alone/gutterbite" >"$shots/alone.log" 2>&1
+code=$?
+[ "$code" -eq 1 ] || fail "a game without its res/ should end with exit code 1, not $code"
+grep -q 'res/' "$shots/alone.log" || fail "the library's message should name the missing file"
+
 echo "play-through: $failures failures"
 [ "$failures" -eq 0 ]
