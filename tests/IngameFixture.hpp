@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyEvent.hpp"
 #include "RecordingModule.hpp"
 #include "game/Ingame.hpp"
 #include "shell/Application.hpp"
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace mog::test {
-
-inline sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
 
 // The game on a real 167 by 92 canvas with its real images, between recording screens.
 class IngameTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyEvent.hpp"
 #include "shell/Application.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -61,19 +62,11 @@ public:
         return running;
     }
 
-    bool tap(sf::Keyboard::Key code) { return pass({key(sf::Event::KeyPressed, code), key(sf::Event::KeyReleased, code)}); }
-    bool press(sf::Keyboard::Key code) { return pass({key(sf::Event::KeyPressed, code)}); }
-    bool release(sf::Keyboard::Key code) { return pass({key(sf::Event::KeyReleased, code)}); }
+    bool tap(sf::Keyboard::Key code) { return pass({keyEvent(sf::Event::KeyPressed, code), keyEvent(sf::Event::KeyReleased, code)}); }
+    bool press(sf::Keyboard::Key code) { return pass({keyEvent(sf::Event::KeyPressed, code)}); }
+    bool release(sf::Keyboard::Key code) { return pass({keyEvent(sf::Event::KeyReleased, code)}); }
 
     sf::Image picture() const { return app.canvas.getTexture().copyToImage(); }
-
-    static sf::Event key(sf::Event::EventType type, sf::Keyboard::Key code)
-    {
-        sf::Event event;
-        event.type = type;
-        event.key = {code, false, false, false, false};
-        return event;
-    }
 
 private:
     std::deque<sf::Event> pending;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyEvent.hpp"
 #include "game/Ingame.hpp"
 #include "game/Tables.hpp"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace mog::test {
-
-inline sf::Event playerKey(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
 
 // Plays as a person would: looks at the street, holds and lets go of the arrow keys, and
 // presses Space when a passer-by of the level's kind is over the hole. It only reads the
@@ -174,13 +167,13 @@ private:
         if (held == want)
             return;
         held = want;
-        events.push_back(playerKey(want ? sf::Event::KeyPressed : sf::Event::KeyReleased, key));
+        events.push_back(keyEvent(want ? sf::Event::KeyPressed : sf::Event::KeyReleased, key));
     }
 
     void tap(sf::Keyboard::Key key)
     {
-        events.push_back(playerKey(sf::Event::KeyPressed, key));
-        events.push_back(playerKey(sf::Event::KeyReleased, key));
+        events.push_back(keyEvent(sf::Event::KeyPressed, key));
+        events.push_back(keyEvent(sf::Event::KeyReleased, key));
     }
 };
 

@@ -22,7 +22,7 @@
 namespace {
 
 using namespace mog;
-using mog::test::playerKey;
+using mog::test::keyEvent;
 using mog::test::ScriptedPlayer;
 
 std::int64_t fromEnvironment(const char* name, std::int64_t fallback)
@@ -65,7 +65,7 @@ private:
 
     static std::vector<sf::Event> tap(sf::Keyboard::Key key)
     {
-        return {playerKey(sf::Event::KeyPressed, key), playerKey(sf::Event::KeyReleased, key)};
+        return {keyEvent(sf::Event::KeyPressed, key), keyEvent(sf::Event::KeyReleased, key)};
     }
 
     std::vector<sf::Event> onMenu()
@@ -92,7 +92,7 @@ private:
             for (const sf::Event& event : tap(sf::Keyboard::Return))
                 events.push_back(event);
         if (chance(20000))
-            events.push_back(playerKey(sf::Event::KeyPressed, sf::Keyboard::Escape));
+            events.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
         return events;
     }
 };
