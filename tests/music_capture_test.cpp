@@ -136,7 +136,7 @@ public:
             server = fork();
             if (server == 0) {
                 execlp("Xvfb", "Xvfb", candidate.c_str(), "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
-                       static_cast<char*>(nullptr));
+                       "-noreset", static_cast<char*>(nullptr));
                 _exit(127);
             }
             for (int wait = 0; wait < 50; ++wait) {

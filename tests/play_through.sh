@@ -9,7 +9,7 @@ shots=$(mktemp -d)
 failures=0
 
 display=":$((500 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display ALSOFT_DRIVERS=null
 pid=""
 trap 'kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
