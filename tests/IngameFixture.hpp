@@ -15,6 +15,18 @@
 
 namespace mog::test {
 
+// The next n values of the shared random sequence after seeding it with seed, which is then
+// seeded again so that the game draws the same values.
+inline std::vector<int> drawsAfter(unsigned seed, int n)
+{
+    std::srand(seed);
+    std::vector<int> draws;
+    for (int i = 0; i < n; ++i)
+        draws.push_back(std::rand());
+    std::srand(seed);
+    return draws;
+}
+
 // The game on a real 167 by 92 canvas with its real images, between recording screens.
 class IngameTest : public ::testing::Test {
 protected:

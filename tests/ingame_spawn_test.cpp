@@ -8,17 +8,7 @@ namespace {
 
 using namespace mog;
 using mog::test::IngameTest;
-
-// The next n values of the shared sequence after seeding with seed.
-std::vector<int> drawsAfter(unsigned seed, int n)
-{
-    std::srand(seed);
-    std::vector<int> draws;
-    for (int i = 0; i < n; ++i)
-        draws.push_back(std::rand());
-    std::srand(seed);
-    return draws;
-}
+using mog::test::drawsAfter;
 
 TEST_F(IngameTest, PasserByTakesKindLaneSideAndSpeedFromFourDraws)
 {

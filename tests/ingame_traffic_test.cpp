@@ -35,18 +35,6 @@ protected:
         }
         return placed;
     }
-
-    // The value of the next rand() calls without consuming them.
-    static std::vector<int> peekDraws(int n)
-    {
-        const unsigned seed = 99;
-        std::srand(seed);
-        std::vector<int> draws;
-        for (int i = 0; i < n; ++i)
-            draws.push_back(std::rand());
-        std::srand(seed);
-        return draws;
-    }
 };
 
 TEST_F(IngameTest, TrafficLeavesAtTheFarEndOfTheStreet)
@@ -142,7 +130,7 @@ TEST_F(IngameBiteTest, AnEatenPasserByCriesAndTheTenthBringsAMilestone)
     addPasserBy(170, backSidewalk, 1e-9, 4);
     addPasserBy(165.5, backSidewalk, -1e-9, 2);
     biteUntilJustBeforeEating();
-    const std::vector<int> draws = peekDraws(4);
+    const std::vector<int> draws = mog::test::drawsAfter(99, 4);
     update();
 
     const int firstAs = draws[0] % 5 + 1;
