@@ -37,6 +37,7 @@ std::string describe(const std::vector<sf::Event>& keys)
         case sf::Keyboard::Space: text += "Space"; break;
         case sf::Keyboard::Return: text += "Return"; break;
         case sf::Keyboard::Escape: text += "Escape"; break;
+        case sf::Keyboard::P: text += "P"; break;
         default: text += "?"; break;
         }
         text += " ";
@@ -51,7 +52,8 @@ TEST(GamepadMapper, ButtonsBecomeKeys)
         {0, true, "+Space "}, {0, false, "-Space "},
         {7, true, "+Return "}, {7, false, "-Return "},
         {6, true, "+Escape "}, {6, false, "-Escape "},
-        {1, true, ""}, {3, true, ""}, {8, true, ""},
+        {3, true, "+P "}, {3, false, "-P "},
+        {1, true, ""}, {2, true, ""}, {8, true, ""},
     };
     mog::GamepadMapper mapper;
     for (const Case& c : cases)
@@ -77,9 +79,6 @@ TEST(GamepadMapper, SticksAndPadPressAndReleaseArrows)
         {Joystick::Y, 0, "-Up "},
         {Joystick::PovX, 100, "+Right "},
         {Joystick::PovX, 0, "-Right "},
-        {Joystick::PovY, 100, "+Up "},
-        {Joystick::PovY, -100, "-Up +Down "},
-        {Joystick::PovY, 0, "-Down "},
         {Joystick::Z, 100, ""},                 // triggers do nothing
         {Joystick::R, -100, ""},
     };
@@ -87,6 +86,46 @@ TEST(GamepadMapper, SticksAndPadPressAndReleaseArrows)
     for (const Case& c : cases)
         EXPECT_EQ(describe(mapper.translate(moved(c.axis, c.position))), c.keys)
             << "axis " << c.axis << " at " << c.position;
+}
+
+TEST(GamepadMapper, TheDPadPointsUpAsThePlatformReportsIt)
+{
+    using sf::Joystick;
+    // Up is negative on Linux and positive on Windows; each row follows on from the one before.
+    struct Case { bool povUpIsPositive; float position; std::string keys; };
+    const Case cases[] = {
+        {false, -100, "+Up "},
+        {false, 100, "-Up +Down "},
+        {false, 0, "-Down "},
+        {true, 100, "+Up "},
+        {true, -100, "-Up +Down "},
+        {true, 0, "-Down "},
+    };
+    mog::GamepadMapper mapper;
+    for (const Case& c : cases) {
+        mapper.povUpIsPositive = c.povUpIsPositive;
+        EXPECT_EQ(describe(mapper.translate(moved(Joystick::PovY, c.position))), c.keys)
+            << (c.povUpIsPositive ? "up positive" : "up negative") << " at " << c.position;
+    }
+#if defined(_WIN32)
+    EXPECT_TRUE(mog::GamepadMapper().povUpIsPositive);
+#else
+    EXPECT_FALSE(mog::GamepadMapper().povUpIsPositive);
+#endif
+}
+
+TEST(GamepadMapper, APadPulledOutLetsGoOfItsArrows)
+{
+    sf::Event disconnected;
+    disconnected.type = sf::Event::JoystickDisconnected;
+    disconnected.joystickConnect = {1};
+    mog::GamepadMapper mapper;
+    mapper.translate(moved(sf::Joystick::X, -100, 1));
+    mapper.translate(moved(sf::Joystick::PovY, -100, 1));
+    mapper.translate(moved(sf::Joystick::X, 100, 0));
+    EXPECT_EQ(describe(mapper.translate(disconnected)), "-Left -Up ");
+    EXPECT_EQ(describe(mapper.translate(disconnected)), "") << "nothing is held any more";
+    EXPECT_EQ(describe(mapper.translate(moved(sf::Joystick::X, 0, 0))), "-Right ") << "the other pad still leans";
 }
 
 TEST(GamepadMapper, EachPadKeepsItsOwnSticks)

@@ -1,25 +1,19 @@
 #include "shell/GamepadMapper.hpp"
 
+#include "shell/KeyEvent.hpp"
+
 namespace mog {
 
 namespace {
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
 // The arrow for each way an axis leans: {towards negative, towards positive}. Sticks point
-// down for positive Y; the D-pad's vertical axis points up for positive values.
+// down for positive Y; which way the D-pad's vertical axis points depends on the platform.
 struct AxisArrows {
     sf::Keyboard::Key negative;
     sf::Keyboard::Key positive;
 };
 
-bool arrowsFor(sf::Joystick::Axis axis, AxisArrows& arrows)
+bool arrowsFor(sf::Joystick::Axis axis, bool povUpIsPositive, AxisArrows& arrows)
 {
     switch (axis) {
     case sf::Joystick::X:
@@ -30,7 +24,8 @@ bool arrowsFor(sf::Joystick::Axis axis, AxisArrows& arrows)
         arrows = {sf::Keyboard::Up, sf::Keyboard::Down};
         return true;
     case sf::Joystick::PovY:
-        arrows = {sf::Keyboard::Down, sf::Keyboard::Up};
+        arrows = povUpIsPositive ? AxisArrows{sf::Keyboard::Down, sf::Keyboard::Up}
+                                 : AxisArrows{sf::Keyboard::Up, sf::Keyboard::Down};
         return true;
     default:
         return false;
@@ -56,6 +51,8 @@ std::vector<sf::Event> GamepadMapper::translate(const sf::Event& event)
         return translateButton(event);
     case sf::Event::JoystickMoved:
         return translateAxis(event.joystickMove);
+    case sf::Event::JoystickDisconnected:
+        return releaseArrows(event.joystickConnect.joystickId);
     default:
         return {};
     }
@@ -71,6 +68,8 @@ std::vector<sf::Event> GamepadMapper::translateButton(const sf::Event& event) co
         return {keyEvent(type, sf::Keyboard::Return)};
     case backButton:
         return {keyEvent(type, sf::Keyboard::Escape)};
+    case pauseButton:
+        return {keyEvent(type, sf::Keyboard::P)};
     default:
         return {};
     }
@@ -78,18 +77,36 @@ std::vector<sf::Event> GamepadMapper::translateButton(const sf::Event& event) co
 
 std::vector<sf::Event> GamepadMapper::translateAxis(const sf::Event::JoystickMoveEvent& move)
 {
-    AxisArrows arrows{};
-    if (move.joystickId >= sf::Joystick::Count || !arrowsFor(move.axis, arrows))
-        return {};
-    std::int8_t& was = leaning[move.joystickId][move.axis];
-    const std::int8_t now = leaningOf(move.position);
     std::vector<sf::Event> keys;
+    if (move.joystickId >= sf::Joystick::Count)
+        return keys;
+    lean(move.joystickId, move.axis, leaningOf(move.position), keys);
+    return keys;
+}
+
+// A pad pulled out while it leans would otherwise hold its arrows down for ever.
+std::vector<sf::Event> GamepadMapper::releaseArrows(unsigned joystickId)
+{
+    std::vector<sf::Event> keys;
+    if (joystickId >= sf::Joystick::Count)
+        return keys;
+    for (std::size_t axis = 0; axis < sf::Joystick::AxisCount; ++axis)
+        lean(joystickId, static_cast<sf::Joystick::Axis>(axis), 0, keys);
+    return keys;
+}
+
+// Moves one axis to a new leaning, adding the arrow releases and presses that makes.
+void GamepadMapper::lean(unsigned joystickId, sf::Joystick::Axis axis, std::int8_t now, std::vector<sf::Event>& keys)
+{
+    AxisArrows arrows{};
+    if (!arrowsFor(axis, povUpIsPositive, arrows))
+        return;
+    std::int8_t& was = leaning[joystickId][axis];
     if (was != 0 && now != was)
         keys.push_back(keyEvent(sf::Event::KeyReleased, was < 0 ? arrows.negative : arrows.positive));
     if (now != 0 && now != was)
         keys.push_back(keyEvent(sf::Event::KeyPressed, now < 0 ? arrows.negative : arrows.positive));
     was = now;
-    return keys;
 }
 
 } // namespace mog
