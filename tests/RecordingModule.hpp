@@ -16,6 +16,7 @@ public:
     int index;
     std::vector<std::string>& log;
     bool initResult = true;
+    bool frozenPicture = false;
     std::int64_t lastStep = 0;
     std::function<void(const sf::Event&)> onEvent = [](const sf::Event&) {};
     std::function<void()> onUpdate = [] {};
@@ -41,6 +42,7 @@ public:
         return false;
     }
     void draw(sf::RenderTarget&) override { record("draw"); }
+    bool frozen() const override { return frozenPicture; }
 
 private:
     void record(const std::string& call) { log.push_back(std::to_string(index) + ":" + call); }

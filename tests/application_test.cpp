@@ -1,5 +1,7 @@
 #include "gfx/Palette.hpp"
 #include "shell/Application.hpp"
+#include "shell/BlockSize.hpp"
+#include "shell/KeyEvent.hpp"
 #include "RecordingModule.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -17,19 +19,28 @@ namespace {
 
 using mog::test::RecordingModule;
 
+using mog::keyEvent;
+
 sf::Event keyPress(sf::Keyboard::Key key)
 {
+    return keyEvent(sf::Event::KeyPressed, key);
+}
+
+sf::Event keyRelease(sf::Keyboard::Key key)
+{
+    return keyEvent(sf::Event::KeyReleased, key);
+}
+
+sf::Event windowEvent(sf::Event::EventType type)
+{
     sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
+    event.type = type;
     return event;
 }
 
 sf::Event closed()
 {
-    sf::Event event;
-    event.type = sf::Event::Closed;
-    return event;
+    return windowEvent(sf::Event::Closed);
 }
 
 sf::Event resized(unsigned width, unsigned height)
@@ -78,13 +89,25 @@ protected:
         ASSERT_TRUE(app.createWindow());
         log.clear();
     }
+
+    // One pass in which one step falls due, with these events.
+    void passWith(const std::vector<sf::Event>& passEvents)
+    {
+        events.assign(passEvents.begin(), passEvents.end());
+        elapsed.push_back(sf::microseconds(33333));
+        EXPECT_TRUE(app.runPass());
+    }
 };
 
 TEST_F(LoopTest, DueStepsComeFromTheAccumulatedTime)
 {
     openWindow();
     struct Case { std::int64_t elapsedMicroseconds; std::size_t steps; std::int64_t kept; };
-    const Case cases[] = {{33333, 1, 0}, {100000, 3, 1}, {33332, 0, 33332}, {66667, 2, 1}, {1000000, 30, 10}};
+    // Up to ten steps run as they fell due; after a longer stall the rest of the backlog is
+    // dropped, down to the part of a step still to come.
+    const Case cases[] = {{33333, 1, 0},   {100000, 3, 1},     {33332, 0, 33332},
+                          {66667, 2, 1},   {333330, 10, 0},    {366663, 10, 0},
+                          {1000000, 10, 10}, {3600000000, 10, 3600000000 % 33333}};
     for (const Case c : cases) {
         SCOPED_TRACE(c.elapsedMicroseconds);
         log.clear();
@@ -203,7 +226,7 @@ TEST_F(LoopTest, ResizingRescalesInWholeBlocksAndStillReachesTheScreen)
 {
     openWindow();
     struct Case { unsigned width, height; std::int32_t scaleX, scaleY; };
-    for (const Case c : {Case{1920, 1080, 11, 11}, Case{100, 50, 1, 1}, Case{1280, 768, 7, 8}}) {
+    for (const Case c : {Case{1920, 1080, 11, 11}, Case{100, 50, 1, 1}, Case{800, 600, 4, 5}, Case{1280, 768, 7, 8}}) {
         log.clear();
         events.push_back(resized(c.width, c.height));
         elapsed.push_back(sf::microseconds(33333));
@@ -245,8 +268,9 @@ TEST_F(LoopTest, F11TogglesFullscreenAndNeverReachesTheScreens)
     EXPECT_TRUE(app.runPass());
     EXPECT_TRUE(app.fullscreen);
     EXPECT_EQ(app.window.getSize(), sf::Vector2u(desktop.width, desktop.height));
-    EXPECT_EQ(app.pixelScaleX, static_cast<std::int32_t>(desktop.width / 167));
-    EXPECT_EQ(app.pixelScaleY, static_cast<std::int32_t>(desktop.height / 92));
+    const sf::Vector2u fullBlock = mog::blockSize(desktop.width, desktop.height);
+    EXPECT_EQ(app.pixelScaleX, static_cast<std::int32_t>(fullBlock.x));
+    EXPECT_EQ(app.pixelScaleY, static_cast<std::int32_t>(fullBlock.y));
     EXPECT_EQ(std::count(log.begin(), log.end(), "0:event"), 0);
 
     events = {f11};
@@ -256,6 +280,116 @@ TEST_F(LoopTest, F11TogglesFullscreenAndNeverReachesTheScreens)
     EXPECT_EQ(app.window.getSize(), sf::Vector2u(1280, 768));
     EXPECT_EQ(app.pixelScaleX, 7);
     EXPECT_EQ(app.pixelScaleY, 8);
+    EXPECT_EQ(app.window.getPosition(), sf::Vector2i((desktop.width - 1280) / 2, (desktop.height - 768) / 2))
+        << "back in the middle of the screen";
+}
+
+TEST_F(LoopTest, TheWindowOpensWholeInTheMiddleOfTheScreen)
+{
+    openWindow();
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    ASSERT_GE(desktop.width, 1280u);
+    ASSERT_GE(desktop.height, 768u);
+    EXPECT_EQ(app.window.getPosition(), sf::Vector2i((desktop.width - 1280) / 2, (desktop.height - 768) / 2));
+}
+
+TEST(BlockSize, KeepsTheProportionsOfTheGamesOwnWindow)
+{
+    struct Case { unsigned width, height, blockWidth, blockHeight; };
+    const Case cases[] = {
+        {1280, 768, 7, 8},   {800, 600, 4, 5},    {1000, 400, 4, 4},   {2560, 1600, 15, 17},
+        {1920, 1200, 11, 13}, {1920, 1080, 11, 11}, {167, 92, 1, 1},     {100, 50, 1, 1},
+        {1280, 92, 1, 1},    {167, 2000, 1, 1},   {3000, 768, 8, 8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mog::blockSize(c.width, c.height), sf::Vector2u(c.blockWidth, c.blockHeight))
+            << c.width << " by " << c.height;
+    }
+}
+
+TEST_F(LoopTest, AKeyBelongsToTheScreenItWentDownOn)
+{
+    openWindow();
+    passWith({keyPress(sf::Keyboard::Escape)});
+    app.currentModule = mog::MenuModule;
+    log.clear();
+    // The key's auto-repeats and its release are swallowed on the next screen...
+    passWith({keyPress(sf::Keyboard::Escape), keyPress(sf::Keyboard::Escape), keyRelease(sf::Keyboard::Escape)});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 0);
+    // ...which gets the next press, its repeats and its release.
+    passWith({keyPress(sf::Keyboard::Escape), keyPress(sf::Keyboard::Escape), keyRelease(sf::Keyboard::Escape)});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 3);
+    // A release of a key that went down in another window still reaches the screen.
+    log.clear();
+    passWith({keyRelease(sf::Keyboard::Left)});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 1);
+}
+
+TEST_F(LoopTest, LosingTheFocusReleasesTheKeysTheScreenHolds)
+{
+    openWindow();
+    std::vector<std::string> seen;
+    for (int index : {0, 1}) {
+        module(index).onEvent = [&seen, index](const sf::Event& event) {
+            const std::string screen = std::to_string(index) + ":";
+            if (event.type == sf::Event::KeyPressed)
+                seen.push_back(screen + "+" + std::to_string(event.key.code));
+            else if (event.type == sf::Event::KeyReleased)
+                seen.push_back(screen + "-" + std::to_string(event.key.code));
+            else if (event.type == sf::Event::LostFocus)
+                seen.push_back(screen + "lost");
+        };
+    }
+    const std::string returnKey = std::to_string(sf::Keyboard::Return);
+    const std::string left = std::to_string(sf::Keyboard::Left);
+    passWith({keyPress(sf::Keyboard::Return)});
+    app.currentModule = mog::MenuModule;
+    passWith({keyPress(sf::Keyboard::Left), keyPress(sf::Keyboard::Down), keyRelease(sf::Keyboard::Down)});
+    seen.clear();
+    passWith({windowEvent(sf::Event::LostFocus)});
+    EXPECT_FALSE(app.focused);
+    // Only the menu's own held key is released to it; Return went down on the splash.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:-" + left, "1:lost"}));
+
+    seen.clear();
+    passWith({windowEvent(sf::Event::GainedFocus), keyRelease(sf::Keyboard::Left), keyPress(sf::Keyboard::Return)});
+    EXPECT_TRUE(app.focused);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:-" + left, "1:+" + returnKey}))
+        << "Return is all up after the focus came back: a fresh press";
+}
+
+TEST_F(LoopTest, AtRestTheLoopDrawsAFewPicturesASecond)
+{
+    openWindow();
+    auto picturesIn = [this](int passes) {
+        log.clear();
+        for (int i = 0; i < passes; ++i)
+            passWith({});
+        return std::count(log.begin(), log.end(), "0:draw");
+    };
+    EXPECT_EQ(picturesIn(30), 30) << "in play, one picture a step";
+
+    passWith({windowEvent(sf::Event::LostFocus)});
+    EXPECT_EQ(picturesIn(30), 30 / mog::restingPictureSteps) << "in the background";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "0:update"), 30) << "the steps themselves go on";
+
+    passWith({windowEvent(sf::Event::GainedFocus)});
+    EXPECT_EQ(picturesIn(30), 30);
+
+    // Frozen, the window keeps its picture with the same stripes: nothing random is drawn.
+    module(0).frozenPicture = true;
+    passWith({});
+    const int nextDraw = std::rand();
+    std::srand(static_cast<unsigned>(nextDraw));
+    const int expected = std::rand();
+    std::srand(static_cast<unsigned>(nextDraw));
+    EXPECT_EQ(picturesIn(30), 30 / mog::restingPictureSteps);
+    EXPECT_EQ(std::rand(), expected) << "a frozen picture draws no new stripe colours";
+
+    // A new window size needs a picture at once.
+    log.clear();
+    passWith({resized(800, 600)});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "0:draw"), 1);
 }
 
 // Reads back what the window would show.

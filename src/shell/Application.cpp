@@ -5,6 +5,7 @@
 #include "screens/GameOver.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
+#include "shell/BlockSize.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
@@ -55,9 +56,13 @@ bool Application::init()
 
 void Application::createModules()
 {
+    auto menu = std::make_unique<Menu>();
+    auto game = std::make_unique<Ingame>();
+    // The title theme plays on under the game and pauses with it.
+    game->theme = &menu->themeMusic;
     modules[IntroModule] = std::make_unique<Intro>();
-    modules[MenuModule] = std::make_unique<Menu>();
-    modules[IngameModule] = std::make_unique<Ingame>();
+    modules[MenuModule] = std::move(menu);
+    modules[IngameModule] = std::move(game);
     modules[GameOverModule] = std::make_unique<GameOver>();
 }
 
@@ -93,7 +98,21 @@ void Application::openWindow()
                   sf::ContextSettings(0, 0, 0, 2, 0));
     if (icon.getSize().x > 0)
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+    if (!fullscreen)
+        centreWindow();
     fitToWindow(window.getSize().x, window.getSize().y);
+}
+
+// Left alone, the window opens where the library puts it, which without a window manager is
+// partly off the screen.
+void Application::centreWindow()
+{
+    const sf::VideoMode screen = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u size = window.getSize();
+    const auto spare = [](unsigned screenSide, unsigned windowSide) {
+        return screenSide > windowSide ? static_cast<int>((screenSide - windowSide) / 2) : 0;
+    };
+    window.setPosition({spare(screen.width, size.x), spare(screen.height, size.y)});
 }
 
 void Application::toggleFullscreen()
@@ -119,7 +138,8 @@ bool Application::runPass()
     }
     if (!dispatchEvents() || !runSteps(steps))
         return false;
-    drawPicture();
+    if (pictureDue(steps))
+        drawPicture();
     return true;
 }
 
@@ -128,39 +148,64 @@ std::int64_t Application::takeDueSteps()
     accumulator += takeElapsedTime();
     const std::int64_t steps = accumulator.asMicroseconds() / frameStep.asMicroseconds();
     accumulator = sf::microseconds(accumulator.asMicroseconds() - steps * frameStep.asMicroseconds());
-    return static_cast<std::int32_t>(steps);
+    // After a stall (the process stopped, the machine asleep) replaying every missed step
+    // would be minutes of blind play: the rest of the backlog is dropped.
+    return std::min<std::int64_t>(static_cast<std::int32_t>(steps), maxCatchUpSteps);
 }
 
 bool Application::dispatchEvents()
 {
     sf::Event event;
     while (nextEvent(event)) {
-        if (event.type == sf::Event::Closed)
+        if (event.type == sf::Event::Closed || !dispatch(event))
             return false;
-        // F11 belongs to the window, not to the screens.
-        if ((event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) &&
-            event.key.code == sf::Keyboard::F11) {
-            if (event.type == sf::Event::KeyPressed)
-                toggleFullscreen();
-            continue;
-        }
-        if (event.type == sf::Event::Resized)
-            fitToWindow(event.size.width, event.size.height);
-        const std::vector<sf::Event> keys = gamepad.translate(event);
-        if (keys.empty() && !deliver(event))
-            return false;
-        for (const sf::Event& key : keys) {
-            if (!deliver(key))
-                return false;
-        }
     }
     return true;
 }
 
-// Hands one event to the current screen; false once the game is to end.
+// Handles one window event, passing it on to the current screen; false once the game is to end.
+bool Application::dispatch(const sf::Event& event)
+{
+    // F11 belongs to the window, not to the screens.
+    if ((event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) &&
+        event.key.code == sf::Keyboard::F11) {
+        if (event.type == sf::Event::KeyPressed)
+            toggleFullscreen();
+        return true;
+    }
+    if (event.type == sf::Event::Resized)
+        fitToWindow(event.size.width, event.size.height);
+    else if (event.type == sf::Event::GainedFocus)
+        focused = true;
+    else if (event.type == sf::Event::LostFocus && !loseFocus())
+        return false;
+    const std::vector<sf::Event> keys = gamepad.translate(event);
+    return keys.empty() ? deliver(event) : deliverAll(keys);
+}
+
+// The releases of the keys held now will go to another window: the screen gets them here.
+bool Application::loseFocus()
+{
+    focused = false;
+    return deliverAll(heldKeys.releaseAll(currentModule));
+}
+
+// Hands one event to the current screen, unless it belongs to a key that went down on another
+// screen; false once the game is to end.
 bool Application::deliver(const sf::Event& event)
 {
+    if (!heldKeys.admit(event, currentModule))
+        return true;
     return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
+}
+
+bool Application::deliverAll(const std::vector<sf::Event>& events)
+{
+    for (const sf::Event& event : events) {
+        if (!deliver(event))
+            return false;
+    }
+    return true;
 }
 
 bool Application::runSteps(std::int64_t steps)
@@ -169,6 +214,19 @@ bool Application::runSteps(std::int64_t steps)
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;
     }
+    return true;
+}
+
+// Paused, the picture stands still, and in the background nobody watches it: a few pictures a
+// second keep the window's picture alive instead of thirty.
+bool Application::pictureDue(std::int64_t steps)
+{
+    const bool resting = !focused || modules[currentModule]->frozen();
+    stepsSincePicture += steps;
+    if (resting && restingPicture && stepsSincePicture < restingPictureSteps)
+        return false;
+    restingPicture = resting;
+    stepsSincePicture = 0;
     return true;
 }
 
@@ -182,8 +240,11 @@ void Application::drawPicture()
 void Application::fitToWindow(unsigned width, unsigned height)
 {
     window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height))));
-    pixelScaleX = static_cast<std::int32_t>(std::max(1u, width / canvasPixelsWide));
-    pixelScaleY = static_cast<std::int32_t>(std::max(1u, height / canvasPixelsHigh));
+    const sf::Vector2u block = blockSize(width, height);
+    pixelScaleX = static_cast<std::int32_t>(block.x);
+    pixelScaleY = static_cast<std::int32_t>(block.y);
+    // A new size needs a new picture at once, even at rest.
+    restingPicture = false;
 }
 
 void Application::present()
@@ -198,21 +259,7 @@ void Application::paintWindow()
     const auto scaleX = static_cast<unsigned>(pixelScaleX);
     const auto scaleY = static_cast<unsigned>(pixelScaleY);
 
-    // The backdrop: one faint random stripe per block row, top to bottom, in one draw call.
-    // Faint on black is drawn as its final opaque colour, so the stripes cover the whole
-    // window without a clear or blending: the same picture for a fraction of the work.
-    sf::VertexArray stripes(sf::Quads);
-    for (unsigned y = 0; y < size.y; y += scaleY) {
-        const sf::Color colour = overBlack(randomPaletteColour() * stripeTint);
-        const float top = static_cast<float>(y);
-        const float bottom = static_cast<float>(y + scaleY);
-        const float right = static_cast<float>(size.x);
-        stripes.append({{0.f, top}, colour});
-        stripes.append({{right, top}, colour});
-        stripes.append({{right, bottom}, colour});
-        stripes.append({{0.f, bottom}, colour});
-    }
-    window.draw(stripes, sf::BlendNone);
+    paintStripes((size.y + scaleY - 1) / scaleY, scaleY, size.x);
 
     // The canvas, every pixel a hard-edged block, centred a little above the middle; a
     // see-through canvas pixel blends over its stripe.
@@ -225,6 +272,32 @@ void Application::paintWindow()
     picture.setScale(static_cast<float>(scaleX), static_cast<float>(scaleY));
     picture.setPosition(static_cast<float>(offsetX), static_cast<float>(offsetY));
     window.draw(picture);
+}
+
+// The backdrop: one faint random stripe per block row, top to bottom, in one draw call. Faint
+// on black is drawn as its final opaque colour, so the stripes cover the whole window without
+// a clear or blending: the same picture for a fraction of the work. A frozen picture keeps
+// its stripes and draws no new colours.
+void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width)
+{
+    const bool keepColours = restingPicture && modules[currentModule] && modules[currentModule]->frozen();
+    if (!keepColours || stripeColours.empty()) {
+        stripeColours.clear();
+        for (unsigned row = 0; row < rows; ++row)
+            stripeColours.push_back(overBlack(randomPaletteColour() * stripeTint));
+    }
+    sf::VertexArray stripes(sf::Quads);
+    for (unsigned row = 0; row < rows; ++row) {
+        const sf::Color colour = stripeColours[row % stripeColours.size()];
+        const float top = static_cast<float>(row * rowHeight);
+        const float bottom = static_cast<float>((row + 1) * rowHeight);
+        const float right = static_cast<float>(width);
+        stripes.append({{0.f, top}, colour});
+        stripes.append({{right, top}, colour});
+        stripes.append({{right, bottom}, colour});
+        stripes.append({{0.f, bottom}, colour});
+    }
+    window.draw(stripes, sf::BlendNone);
 }
 
 std::uint32_t Application::canvasWidth() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/GamepadMapper.hpp"
+#include "shell/HeldKeys.hpp"
 #include "shell/Module.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace mog {
 
@@ -19,6 +21,10 @@ constexpr unsigned canvasPixelsWide = 167;
 constexpr unsigned canvasPixelsHigh = 92;
 constexpr unsigned windowWidth = 1280;
 constexpr unsigned windowHeight = 768;
+// After a stall the loop catches up at most this many steps and drops the rest.
+constexpr std::int64_t maxCatchUpSteps = 10;
+// Paused or in the background, a picture every this many steps keeps the window alive.
+constexpr std::int64_t restingPictureSteps = 8;
 
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
 // screen with fixed 33333-microsecond steps.
@@ -35,7 +41,14 @@ public:
     std::int32_t pixelScaleY = 1;
     bool fullscreen = false;
     GamepadMapper gamepad;
+    HeldKeys heldKeys;
     sf::Image icon;
+    bool focused = true;
+    // Whether the last picture was drawn at rest, and the steps run since it was drawn.
+    bool restingPicture = false;
+    std::int64_t stepsSincePicture = 0;
+    // The backdrop's stripe colours, top to bottom; a frozen picture keeps them.
+    std::vector<sf::Color> stripeColours;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
@@ -66,12 +79,18 @@ public:
 private:
     std::int64_t takeDueSteps();
     bool dispatchEvents();
+    bool dispatch(const sf::Event& event);
     bool deliver(const sf::Event& event);
+    bool deliverAll(const std::vector<sf::Event>& events);
+    bool loseFocus();
     void openWindow();
     void toggleFullscreen();
     bool runSteps(std::int64_t steps);
+    bool pictureDue(std::int64_t steps);
     void drawPicture();
     void fitToWindow(unsigned width, unsigned height);
+    void centreWindow();
+    void paintStripes(unsigned rows, unsigned rowHeight, unsigned width);
 };
 
 } // namespace mog

@@ -23,6 +23,9 @@ public:
     virtual bool handleEvent(const sf::Event& event) = 0;
     virtual bool update(std::int64_t stepMicroseconds) = 0;
     virtual void draw(sf::RenderTarget& target) = 0;
+    // True while the screen's picture stands still (the game paused): the loop then only
+    // keeps the window's picture alive, and draws nothing new at random.
+    virtual bool frozen() const { return false; }
     virtual ~Module() = default;
 };
 

@@ -1,0 +1,44 @@
+#include "shell/HeldKeys.hpp"
+
+#include "shell/KeyEvent.hpp"
+
+namespace mog {
+
+HeldKeys::HeldKeys()
+{
+    downOn.fill(up);
+}
+
+bool HeldKeys::admit(const sf::Event& event, std::int32_t module)
+{
+    const bool pressed = event.type == sf::Event::KeyPressed;
+    if (!pressed && event.type != sf::Event::KeyReleased)
+        return true;
+    const sf::Keyboard::Key key = event.key.code;
+    if (key < 0 || key >= sf::Keyboard::KeyCount)
+        return true;
+    std::int32_t& owner = downOn[static_cast<std::size_t>(key)];
+    if (pressed) {
+        // A first press makes the key this screen's; its repeats go where it went down.
+        if (owner == up)
+            owner = module;
+        return owner == module;
+    }
+    // A release of a key never seen going down (it went down in another window) still counts.
+    const bool admitted = owner == up || owner == module;
+    owner = up;
+    return admitted;
+}
+
+std::vector<sf::Event> HeldKeys::releaseAll(std::int32_t module)
+{
+    std::vector<sf::Event> releases;
+    for (std::size_t key = 0; key < downOn.size(); ++key) {
+        if (downOn[key] == module)
+            releases.push_back(keyEvent(sf::Event::KeyReleased, static_cast<sf::Keyboard::Key>(key)));
+        downOn[key] = up;
+    }
+    return releases;
+}
+
+} // namespace mog
