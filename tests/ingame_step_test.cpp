@@ -242,19 +242,30 @@ TEST_F(IngameTest, GameOverRedirectsALeaveTowardsTheMenu)
     EXPECT_EQ(count("3:enter"), 1);
 }
 
-TEST_F(IngameTest, TheNextLevelCancelsALeaveUnderWay)
+// Escape, or the last health point, in the last steps of a completed level: the leave wins.
+TEST_F(IngameTest, ALeaveUnderWayWinsOverTheNextLevel)
 {
-    startRunning(1);
-    game->eatenCount = 10;
-    update(205);
-    game->health = 1;
-    game->takeDamage();
-    update(5);
-    EXPECT_EQ(game->levelIndex, 2);
-    EXPECT_FALSE(game->leaving);
-    EXPECT_EQ(game->health, 3);
-    update(20);
-    EXPECT_EQ(app.currentModule, IngameModule);
+    struct Case { const char* how; std::int32_t target; };
+    const Case cases[] = {{"Escape", MenuModule}, {"last health point", GameOverModule}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        game->enter();
+        app.currentModule = IngameModule;
+        startRunning(1);
+        game->eatenCount = 10;
+        update(205);
+        if (c.target == MenuModule) {
+            press(sf::Keyboard::Escape);
+        } else {
+            game->health = 1;
+            game->takeDamage();
+        }
+        update(5);
+        EXPECT_EQ(game->levelIndex, 1);
+        EXPECT_TRUE(game->leaving);
+        update(4);
+        EXPECT_EQ(app.currentModule, c.target);
+    }
 }
 
 } // namespace

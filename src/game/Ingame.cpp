@@ -69,6 +69,8 @@ void Ingame::enter()
     levelDoneTimer = 0;
     floatingTexts.clear();
     eatenCount = 0;
+    paused = false;
+    pauseKeyHeld = false;
 }
 
 void Ingame::advanceLevel()

@@ -5,6 +5,7 @@
 #include "game/Tables.hpp"
 #include "shell/Module.hpp"
 
+#include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <array>
@@ -59,6 +60,11 @@ public:
     std::int32_t levelDoneTimer = 0;
     std::int32_t levelIndex = 0;
     std::int32_t eatenCount = 0;
+    // P stops the game where it stands, and so does losing the focus; only P goes on.
+    bool paused = false;
+    bool pauseKeyHeld = false;
+    // The title theme that plays on under the game; it pauses with the game.
+    sf::Music* theme = nullptr;
 
     Ingame() = default;
     // Sprites point into this object's own textures.
@@ -71,12 +77,14 @@ public:
     bool handleEvent(const sf::Event& event) override;
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
+    bool frozen() const override;
 
     void spawnCar();
     void spawnPasserBy();
     void addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
                          bool worldAnchored);
     void advanceLevel();
+    void setPaused(bool pause);
     void startGameOver();
 
     // The phases of one step, in the order update runs them.
@@ -117,6 +125,7 @@ private:
     void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
     void drawEatenCounter(sf::RenderTarget& target);
     void drawFades(sf::RenderTarget& target);
+    void drawPauseSign(sf::RenderTarget& target);
 };
 
 } // namespace mog

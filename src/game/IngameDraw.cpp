@@ -40,6 +40,11 @@ const sf::Vector2f unmirrored(1, 1);
 
 void Ingame::draw(sf::RenderTarget& target)
 {
+    if (paused) {
+        // The street stays on the canvas as last drawn; only the sign goes over it.
+        drawPauseSign(target);
+        return;
+    }
     backSprite.setPosition(static_cast<float>(scrollX), 0);
     target.draw(backSprite);
     drawPassersBy(target, farLane, backSidewalkY);

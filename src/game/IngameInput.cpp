@@ -10,10 +10,17 @@ constexpr std::int32_t biteLength = 32;
 
 bool Ingame::handleEvent(const sf::Event& event)
 {
-    if (leaving || fadeIn != 0)
-        return false;
     const bool pressed = event.type == sf::Event::KeyPressed;
-    if (!pressed && event.type != sf::Event::KeyReleased)
+    if (leaving || (!pressed && event.type != sf::Event::KeyReleased))
+        return false;
+    // P works in the fade-in too, which a lost focus may have paused.
+    if (event.key.code == sf::Keyboard::P) {
+        if (pressed && !pauseKeyHeld)
+            setPaused(!paused);
+        pauseKeyHeld = pressed;
+        return false;
+    }
+    if (fadeIn != 0)
         return false;
     switch (event.key.code) {
     case sf::Keyboard::Left:
@@ -29,15 +36,16 @@ bool Ingame::handleEvent(const sf::Event& event)
         keyDown = pressed;
         break;
     case sf::Keyboard::Space:
-        if (pressed && atHole && biteTimer == 0)
+        if (pressed && !paused && atHole && biteTimer == 0)
             biteTimer = biteLength;
         break;
     case sf::Keyboard::Return:
-        if (pressed)
+        if (pressed && !paused)
             spawnCar();
         break;
     case sf::Keyboard::Escape:
         // A release counts too: the key may have gone down on another screen.
+        setPaused(false);
         app->modules[MenuModule]->enter();
         leaving = true;
         nextModule = MenuModule;

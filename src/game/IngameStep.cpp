@@ -29,6 +29,11 @@ bool contains(const sf::IntRect& hole, std::int32_t x, std::int32_t y)
 
 bool Ingame::update(std::int64_t)
 {
+    // In the background the game waits for the player, and stays paused when they come back.
+    if (!app->focused && !leaving)
+        setPaused(true);
+    if (paused)
+        return false;
     if (fadeIn != 0) {
         --fadeIn;
         if (fadeIn == 0)
@@ -109,7 +114,9 @@ void Ingame::checkLevelCompletion()
         addFloatingText(congratulation, x, y, congratulationLifetime, true, false);
         levelDoneTimer = 1;
     } else if (levelDoneTimer == levelDoneSteps) {
-        advanceLevel();
+        // A leave under way (Escape, or the last health point lost) wins over the next level.
+        if (!leaving)
+            advanceLevel();
     } else {
         ++levelDoneTimer;
     }
