@@ -1,16 +1,10 @@
 #pragma once
 
-#include <SFML/Window/Event.hpp>
+#include "shell/KeyEvent.hpp"
 
 namespace mog::test {
 
-// A key press or release, as the window would send it.
-inline sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
+// The tests build their key events as the game's gamepad and focus handling do.
+using mog::keyEvent;
 
 } // namespace mog::test

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace mog::test {
@@ -60,6 +61,17 @@ public:
         while (running && steps < step)
             pass();
         return running;
+    }
+
+    // Passes without keys until the condition holds; false if it did not within the limit.
+    bool passUntil(const std::function<bool()>& condition, int limit = 1000)
+    {
+        for (int i = 0; i < limit && running; ++i) {
+            if (condition())
+                return true;
+            pass();
+        }
+        return condition();
     }
 
     bool tap(sf::Keyboard::Key code) { return pass({keyEvent(sf::Event::KeyPressed, code), keyEvent(sf::Event::KeyReleased, code)}); }

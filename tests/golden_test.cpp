@@ -51,16 +51,7 @@ protected:
     mog::Ingame& game() { return static_cast<mog::Ingame&>(*replay.app.modules[mog::IngameModule]); }
     mog::GameOver& gameOver() { return static_cast<mog::GameOver&>(*replay.app.modules[mog::GameOverModule]); }
 
-    // Passes without keys until the condition holds; false if it did not within the limit.
-    bool passUntil(const std::function<bool()>& condition, int limit = 1000)
-    {
-        for (int i = 0; i < limit && replay.running; ++i) {
-            if (condition())
-                return true;
-            replay.pass();
-        }
-        return condition();
-    }
+    bool passUntil(const std::function<bool()>& condition, int limit = 1000) { return replay.passUntil(condition, limit); }
 
     // Return on the splash once it has risen a little, then the menu up to its last stage
     // with the monster come to rest.

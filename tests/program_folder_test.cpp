@@ -8,29 +8,16 @@
 
 namespace {
 
-TEST(ProgramFolder, IsThePathUpToItsLastSeparator)
+// The folder of the executable actually running (this test), whatever path it was started by.
+TEST(ProgramFolder, IsTheRunningExecutablesOwnFolder)
 {
-    struct Case { const char* startPath; const char* folder; };
-    const Case cases[] = {
-        {"/usr/lib/gutterbite/gutterbite", "/usr/lib/gutterbite/"},
-        {"./gutterbite", "./"},
-        {"build/gutterbite", "build/"},
-        {"C:\\Games\\Gutterbite\\gutterbite.exe", "C:\\Games\\Gutterbite\\"},
-        {"C:\\Games/mixed\\gutterbite.exe", "C:\\Games/mixed\\"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(mog::programFolder(c.startPath), c.folder) << c.startPath;
-}
-
-TEST(ProgramFolder, ABareNameIsLookedUpAsTheRunningProgram)
-{
-    // Started through PATH: the folder of the executable actually running (this test).
     char self[PATH_MAX] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     const std::string path(self);
     const std::string expected = path.substr(0, path.rfind('/') + 1);
-    EXPECT_EQ(mog::programFolder("gutterbite"), expected);
-    EXPECT_EQ(mog::programFolder(""), expected);
+    for (const char* startPath : {"gutterbite", "", "/usr/games/gutterbite", "./gutterbite", "build/gutterbite",
+                                  "C:\\Games\\Gutterbite\\gutterbite.exe"})
+        EXPECT_EQ(mog::programFolder(startPath), expected) << startPath;
 }
 
 } // namespace

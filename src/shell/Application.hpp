@@ -24,7 +24,7 @@ constexpr unsigned windowHeight = 768;
 // After a stall the loop catches up at most this many steps and drops the rest.
 constexpr std::int64_t maxCatchUpSteps = 10;
 // Paused or in the background, a picture every this many steps keeps the window alive.
-constexpr std::int64_t restingPictureSteps = 8;
+constexpr std::int64_t restingPictureSteps = 15;
 
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
 // screen with fixed 33333-microsecond steps.

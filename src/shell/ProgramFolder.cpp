@@ -54,8 +54,10 @@ int changeDirectory(const std::string& folder)
 
 std::string programFolder(const std::string& startPath)
 {
-    const std::string folder = folderOf(startPath);
-    return folder.empty() ? folderOf(executablePath()) : folder;
+    // The start path may be a symbolic link, or a bare name found through PATH: the running
+    // executable's own path is the one that sits beside res/.
+    const std::string folder = folderOf(executablePath());
+    return folder.empty() ? folderOf(startPath) : folder;
 }
 
 bool enterProgramFolder(const std::string& startPath)

@@ -4,8 +4,9 @@
 
 namespace mog {
 
-// The folder holding the executable, ending with its separator, from the path the program
-// was started by. A bare name (started through PATH) is looked up as the real executable.
+// The folder holding the real executable, ending with its separator, however the program was
+// started (through a symbolic link, or by name from PATH). Where the system cannot say, the
+// folder of the path the program was started by.
 std::string programFolder(const std::string& startPath);
 
 // Makes the executable's folder the working directory, so ./res is found; false on failure.

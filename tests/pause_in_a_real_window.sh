@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Pause and focus in a real window, as a player meets them: the game started through a
+# symbolic link, a key let go in another window, the picture and the processor while paused.
+# Usage: pause_in_a_real_window.sh GAME   (needs Xvfb, xdotool and ImageMagick)
+set -uo pipefail
+game=$(realpath "$1")
+source "$(dirname "$0")/real_window.sh"
+
+# Processor time the game has used so far, in clock ticks (user plus system).
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# The game's share of one core over the given seconds, in per cent.
+cpu_share() {
+  local before after
+  before=$(cpu_ticks); sleep "$1"; after=$(cpu_ticks)
+  awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN { printf "%.1f", 100 * used / hz / s }'
+}
+# The root window takes the keyboard focus, as when the player clicks elsewhere.
+unfocus() { xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '.*' | head -n 1)"; }
+
+# Started through a symbolic link in another folder, the game still finds its res/.
+mkdir "$shots/bin"
+ln -s "$game" "$shots/bin/gutterbite"
+start_game "$shots/bin/gutterbite"
+
+# Whole and in the middle of the screen, with no window manager to place it.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt "$screen_width" ] || [ $((Y + HEIGHT)) -gt "$screen_height" ]; then
+  fail "the window is not whole on the screen: ${WIDTH}x$HEIGHT at $X,$Y on ${screen_width}x$screen_height"
+fi
+[ "$X" -eq $(((screen_width - WIDTH) / 2)) ] && [ "$Y" -eq $(((screen_height - HEIGHT) / 2)) ] ||
+  fail "the window is not centred: $X,$Y"
+
+key Return          # skip the splash
+sleep 4.5
+key Return          # "Start"
+sleep 1.5
+playing=$(cpu_share 5)
+
+# Left goes down here and comes up in another window: the game pauses and hears the release.
+xdotool keydown Left
+sleep 0.3
+unfocus
+xdotool keyup Left
+sleep 0.3
+xdotool windowfocus --sync "$wid"
+sleep 0.3
+shot paused
+sleep 1
+shot still-paused
+value=$(differing paused still-paused 1280 768 0 0)
+[ "$value" -eq 0 ] || fail "the picture moves while paused ($value pixels)"
+value=$(white_pixels paused 300 60 490 300); [ "$value" -gt 100 ] || fail "no pause sign ($value)"
+paused=$(cpu_share 5)
+echo "processor share: $playing % of a core in play, $paused % paused"
+above 5 "$paused" || fail "paused, the game uses $paused % of a core"
+
+# P again: play goes on, and the monster stands where the pause found it.
+key p
+sleep 0.3
+shot resumed
+sleep 1.5
+shot later
+road="1169 120 55 380"
+value=$(differing resumed later $road); [ "$value" -eq 0 ] || fail "the monster walks on after P ($value pixels)"
+value=$(differing paused resumed 1280 768 0 0); [ "$value" -gt 0 ] || fail "P did not resume"
+
+echo "pause in a real window: $failures failures"
+[ "$failures" -eq 0 ]
