@@ -9,6 +9,12 @@ namespace mog {
 namespace {
 // The fade patterns run from code 31 (lightest) down to 23 (solid); level 0 is the blank.
 constexpr int blankCode = 32;
+// Points the sprite at the font cell of one character code.
+void selectGlyph(sf::Sprite& fontSprite, int code)
+{
+    fontSprite.setTextureRect({glyphWidth * code, 0, glyphWidth, glyphHeight});
+}
+
 // Each glyph is followed by a gap of a fifth of its width.
 constexpr double advancePerGlyphWidth = 1.2;
 
@@ -43,11 +49,6 @@ std::size_t lastSpaceThatFits(const sf::Sprite& fontSprite, const std::string& l
     return std::string::npos;
 }
 } // namespace
-
-void selectGlyph(sf::Sprite& fontSprite, int code)
-{
-    fontSprite.setTextureRect({glyphWidth * code, 0, glyphWidth, glyphHeight});
-}
 
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text,
               std::int32_t x, std::int32_t y, std::int32_t colourMode)

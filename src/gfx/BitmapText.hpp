@@ -18,9 +18,6 @@ constexpr std::int32_t whiteColour = 0;
 constexpr std::int32_t blackColour = -1;
 constexpr std::int32_t keepColour = 2;
 
-// Points the sprite at the font cell of one character code.
-void selectGlyph(sf::Sprite& fontSprite, int code);
-
 // Draws text glyph by glyph from (x, y), advancing 1.2 glyph widths per character.
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text,
               std::int32_t x, std::int32_t y, std::int32_t colourMode);
