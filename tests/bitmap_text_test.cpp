@@ -78,6 +78,46 @@ TEST_F(BitmapTextTest, EmptyTextDrawsNothing)
     EXPECT_EQ(picture().getPixel(5, 5), sf::Color(40, 40, 40));
 }
 
+TEST_F(BitmapTextTest, TextWidthCountsOneAdvancePerCharacter)
+{
+    struct Case { float scale; const char* text; int width; };
+    const Case cases[] = {
+        {1.f, "Congratulation!", 90}, {1.f, "", 0}, {1.f, "yum!", 24}, {2.f, "Start", 60},
+    };
+    for (const Case c : cases) {
+        fontSprite.setScale(c.scale, c.scale);
+        EXPECT_EQ(mog::textWidth(fontSprite, c.text), c.width) << c.text << " at scale " << c.scale;
+    }
+}
+
+// "ab cd" drawn from 0 at scale 1 puts its last glyph on 24 to 28: it fits up to 29.
+TEST_F(BitmapTextTest, LinesThatRunPastTheEdgeBreakAtTheirLastSpaceThatFits)
+{
+    struct Case { float scale; const char* text; int x; int right; const char* lines; };
+    const Case cases[] = {
+        {1.f, "ab cd", 0, 29, "ab cd"},
+        {1.f, "ab cd", 0, 28, "ab\ncd"},
+        {1.f, "ab cd", 1, 29, "ab\ncd"},
+        {1.f, "ab cd", -6, 23, "ab cd"},
+        {2.f, "ab cd", 0, 57, "ab\ncd"},
+        {1.f, "Only eat strange guy with no face\n", 5, 167, "Only eat strange guy with\nno face\n"},
+        {1.f, "Only eat sexy black wear dude\n", 5, 167, "Only eat sexy black wear\ndude\n"},
+        // The rest is broken again; a line that already fits is left alone.
+        {1.f, "one two three\nfour five six", 0, 29, "one\ntwo\nthree\nfour\nfive\nsix"},
+        {1.f, "one two\nxy\n", 0, 29, "one\ntwo\nxy\n"},
+        // Nowhere to break: a word too long, a leading space, a line starting past the edge.
+        {1.f, "abcdefgh ij", 0, 29, "abcdefgh ij"},
+        {1.f, " abcdefgh", 0, 29, " abcdefgh"},
+        {1.f, "ab cd", 30, 29, "ab cd"},
+        {1.f, "", 0, 29, ""},
+    };
+    for (const Case c : cases) {
+        fontSprite.setScale(c.scale, c.scale);
+        EXPECT_EQ(mog::breakLines(fontSprite, c.text, c.x, c.right), c.lines)
+            << c.text << " from " << c.x << " to " << c.right << " at scale " << c.scale;
+    }
+}
+
 TEST_F(BitmapTextTest, FadeOverlayTilesTheWholeCanvasWithOneCell)
 {
     mog::drawFadeOverlay(canvas, fontSprite, 9);

@@ -3,6 +3,8 @@
 #include "gfx/Palette.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,7 +41,40 @@ protected:
         app.canvas.display();
         return app.canvas.getTexture().copyToImage();
     }
+
+    struct Ink {
+        int onCanvas = 0;
+        int pastTheEdge = 0;
+    };
+
+    // White pixels drawn on a target wider than the 167-pixel canvas the game lays out
+    // for, with nothing but text left white: whatever lies past x 166 would be cut off.
+    Ink textInk()
+    {
+        for (std::size_t slot = 0; slot < fontTexture; ++slot)
+            paint(static_cast<TextureSlot>(slot), sf::Color::Transparent);
+        sf::RenderTexture wide;
+        EXPECT_TRUE(wide.create(260, 92));
+        wide.clear(sf::Color::Black);
+        game->draw(wide);
+        wide.display();
+        const sf::Image image = wide.getTexture().copyToImage();
+        Ink ink;
+        for (unsigned y = 0; y < image.getSize().y; ++y)
+            for (unsigned x = 0; x < image.getSize().x; ++x)
+                if (image.getPixel(x, y) == sf::Color::White)
+                    ++(x < 167 ? ink.onCanvas : ink.pastTheEdge);
+        return ink;
+    }
 };
+
+// The test font's glyphs are solid 5 by 7 blocks.
+constexpr int glyphInk = 35;
+
+int inkedGlyphs(const std::string& text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c != ' ' && c != '\n'; }));
+}
 
 TEST_F(IngameDrawTest, TheWalkingMonsterIsDrawnBetweenTheMiddleLayerAndTheCars)
 {
@@ -164,6 +199,36 @@ TEST_F(IngameDrawTest, FloatingTextsBreakLinesAndShowOnlyTheirTypedCharacters)
         EXPECT_EQ(image.getPixel(15, 23), black) << "a one-pixel gap between glyphs";
         EXPECT_EQ(image.getPixel(24, 23), black) << "the newline draws nothing";
     }
+}
+
+TEST_F(IngameDrawTest, EveryLevelsObjectiveStaysWholeOnTheCanvas)
+{
+    for (std::size_t level = 0; level < levelTable.size(); ++level) {
+        game->floatingTexts.clear();
+        game->levelIndex = static_cast<std::int32_t>(level);
+        game->postObjective();
+        FloatingText& objective = game->floatingTexts.back();
+        objective.shownChars = static_cast<std::int32_t>(objective.text.size());
+        const Ink ink = textInk();
+        EXPECT_EQ(ink.pastTheEdge, 0) << "level " << level;
+        // Every glyph whole and none over another, with the eaten counter's 0.
+        EXPECT_EQ(ink.onCanvas, glyphInk * (inkedGlyphs(objective.text) + 1)) << "level " << level;
+    }
+}
+
+TEST_F(IngameDrawTest, ARemarkAtTheStreetsEndBreaksToStayOnTheCanvas)
+{
+    game->scrollX = 167 - street();
+    game->addFloatingText("om niom niom...", street() - 48, 60, 50, false, true);
+    game->floatingTexts.back().shownChars = 15;
+    const Ink ink = textInk();
+    EXPECT_EQ(ink.pastTheEdge, 0);
+    EXPECT_EQ(ink.onCanvas, glyphInk * (inkedGlyphs("om niom niom...") + 1));
+    // "om niom" from canvas x 119, then "niom..." under it.
+    const sf::Image image = picture();
+    EXPECT_EQ(image.getPixel(119, 60), sf::Color::White);
+    EXPECT_EQ(image.getPixel(119, 68), sf::Color::White);
+    EXPECT_EQ(image.getPixel(161, 60), sf::Color::Black);
 }
 
 TEST_F(IngameDrawTest, WorldAnchoredTextsScrollWithTheStreet)

@@ -273,6 +273,13 @@ TEST(Sprites, LifebarRowsShowMoreHealthDownward) {
         EXPECT_GT(fullHeartPixels(row), fullHeartPixels(row - 1)) << "row " << row;
 }
 
+// The splash stands at (167 - width) / 2 on the canvas: with a width of the wrong parity it
+// sits on half pixels, where the drawing drops or doubles columns of it.
+TEST(Sprites, SplashPictureStandsOnWholeCanvasPixels) {
+    const unsigned width = loadImage("emblem.png").getSize().x;
+    EXPECT_EQ((167 - width) % 2, 0u) << "width " << width;
+}
+
 // ---- Music -----------------------------------------------------------------
 
 std::vector<sf::Int16> decode(const std::string& name, unsigned& rate) {

@@ -97,6 +97,8 @@ public:
     void bite();
     void eat(const StreetActor& passerBy);
     void postMilestone();
+    // Posts a flashing remark above the monster, centred on it.
+    void postRemark(const std::string& text, int leftOfCentre = 0);
     void runHurtPhase();
     void takeDamage();
     void followMonster();

@@ -24,7 +24,6 @@ const sf::Vector2i lifebarRow(32, 8);
 constexpr double shakeAmplitude = 2;
 constexpr std::int32_t shakeDegreesPerStep = 32;
 constexpr double pi = 3.14159265358979323846;
-constexpr int textAdvance = 6;
 constexpr int lineHeight = 8;
 constexpr int counterX = 5;
 constexpr int counterRise = 9;
@@ -163,34 +162,27 @@ void Ingame::drawHealthBar(sf::RenderTarget& target)
 void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& message)
 {
     glyphSprite.setColor(message.flashing ? randomPaletteColour() : sf::Color::White);
-    const int left = message.worldAnchored ? message.x + scrollX : message.x;
-    int x = left;
-    int y = message.y;
     const auto shown = std::min(static_cast<std::size_t>(std::max(message.shownChars, 0)), message.text.size());
-    for (std::size_t i = 0; i < shown; ++i) {
-        const char c = message.text[i];
-        if (c == '\n') {
-            x = left;
-            y += lineHeight;
-            continue;
-        }
-        selectGlyph(glyphSprite, static_cast<signed char>(c));
-        glyphSprite.setPosition(static_cast<float>(x), static_cast<float>(y));
-        target.draw(glyphSprite);
-        x += textAdvance;
+    if (shown == 0)
+        return;
+    // Lines are broken on the whole text, so a line being typed out does not jump once it
+    // reaches the edge.
+    const int left = message.worldAnchored ? message.x + scrollX : message.x;
+    const auto right = static_cast<std::int32_t>(app->canvasWidth());
+    const std::string lines = breakLines(glyphSprite, message.text, left, right).substr(0, shown);
+    int y = message.y;
+    for (std::size_t lineStart = 0; lineStart < lines.size(); y += lineHeight) {
+        const std::size_t lineEnd = std::min(lines.find('\n', lineStart), lines.size());
+        drawText(target, glyphSprite, lines.substr(lineStart, lineEnd - lineStart), left, y, keepColour);
+        lineStart = lineEnd + 1;
     }
 }
 
 void Ingame::drawEatenCounter(sf::RenderTarget& target)
 {
-    const std::string digits = std::to_string(eatenCount);
+    // Drawn in whatever colour the last message left on the sprite.
     const int y = static_cast<int>(app->canvasHeight()) - counterRise;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        selectGlyph(glyphSprite, digits[i]);
-        glyphSprite.setPosition(static_cast<float>(counterX + textAdvance * static_cast<int>(i)),
-                                static_cast<float>(y));
-        target.draw(glyphSprite);
-    }
+    drawText(target, glyphSprite, std::to_string(eatenCount), counterX, y, keepColour);
 }
 
 void Ingame::drawFades(sf::RenderTarget& target)

@@ -1,5 +1,6 @@
 #include "game/Ingame.hpp"
 
+#include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
 #include <algorithm>
@@ -17,9 +18,6 @@ constexpr std::int32_t frontHoleRow = 83;
 constexpr std::int32_t cameraDeadZone = 20;
 constexpr int congratulationLifetime = 200;
 const std::string congratulation = "Congratulation!";
-// The congratulation is centred by its drawn size: 15 glyphs of 6 pixels, 7 high.
-constexpr int congratulationWidth = 90;
-constexpr int congratulationHeight = 7;
 
 bool contains(const sf::IntRect& hole, std::int32_t x, std::int32_t y)
 {
@@ -107,8 +105,9 @@ void Ingame::checkLevelCompletion()
     if (level().eatTarget == endless || eatenCount < level().eatTarget)
         return;
     if (levelDoneTimer == 0) {
-        const int x = (static_cast<int>(app->canvasWidth()) - congratulationWidth) / 2;
-        const int y = (static_cast<int>(app->canvasHeight()) - congratulationHeight) / 2;
+        // Centred by its drawn size.
+        const int x = (static_cast<int>(app->canvasWidth()) - textWidth(glyphSprite, congratulation)) / 2;
+        const int y = (static_cast<int>(app->canvasHeight()) - glyphHeight) / 2;
         // A steady copy one pixel up and left of a flashing one: a drop shadow.
         addFloatingText(congratulation, x - 1, y - 1, congratulationLifetime, false, false);
         addFloatingText(congratulation, x, y, congratulationLifetime, true, false);

@@ -1,5 +1,7 @@
 #include "game/Ingame.hpp"
 
+#include "gfx/BitmapText.hpp"
+
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -30,19 +32,18 @@ constexpr int backCryRow = 16;
 constexpr int frontCryRow = 57;
 // Remarks stand above the monster, centred on it by their width.
 constexpr int remarkRise = 5;
-constexpr int shortRemarkHalfWidth = 12;
-constexpr int remarkHalfWidth = 18;
 constexpr int milestoneEvery = 10;
 
 struct Remark {
     const char* text;
-    int halfWidth;
+    // Pixels further left than centred: the long one leans a little to the left.
+    int leftOfCentre;
 };
 const Remark milestones[] = {
-    {"yummy!", 18},
-    {"om niom niom...", 48},
-    {"*burp*", 18},
-    {"gloup!", 18},
+    {"yummy!", 0},
+    {"om niom niom...", 3},
+    {"*burp*", 0},
+    {"gloup!", 0},
 };
 
 bool walksTowards(const StreetActor& passerBy, std::int32_t x)
@@ -112,8 +113,9 @@ void Ingame::eat(const StreetActor& passerBy)
     const int as = std::rand() % 5 + 1;
     const std::string cry = std::string(static_cast<std::size_t>(as), 'a') + "h!";
     const int cryRow = passerBy.lane == frontSidewalk ? frontCryRow : backCryRow;
-    addFloatingText(cry, static_cast<int>(passerBy.x - (3 * as + 6)), cryRow, cryLifetime, false,
-                    true);
+    // Centred on the passer-by.
+    addFloatingText(cry, static_cast<int>(passerBy.x - textWidth(glyphSprite, cry) / 2), cryRow, cryLifetime,
+                    false, true);
 
     const std::int32_t wanted = level().requiredKind;
     if (wanted == anyKind || wanted == passerBy.kind) {
@@ -121,20 +123,23 @@ void Ingame::eat(const StreetActor& passerBy)
         if (eatenCount % milestoneEvery == 0)
             postMilestone();
         else if (wanted != anyKind)
-            addFloatingText("yum!", monsterX - shortRemarkHalfWidth, monsterY - remarkRise,
-                            remarkLifetime, true, true);
+            postRemark("yum!");
     } else {
         takeDamage();
-        addFloatingText("erk!", monsterX - shortRemarkHalfWidth, monsterY - remarkRise,
-                        remarkLifetime, true, true);
+        postRemark("erk!");
     }
 }
 
 void Ingame::postMilestone()
 {
     const Remark& remark = milestones[std::rand() % 4];
-    addFloatingText(remark.text, monsterX - remark.halfWidth, monsterY - remarkRise,
-                    remarkLifetime, true, true);
+    postRemark(remark.text, remark.leftOfCentre);
+}
+
+void Ingame::postRemark(const std::string& text, int leftOfCentre)
+{
+    const int x = monsterX - textWidth(glyphSprite, text) / 2 - leftOfCentre;
+    addFloatingText(text, x, monsterY - remarkRise, remarkLifetime, true, true);
 }
 
 void Ingame::runHurtPhase()
@@ -152,8 +157,7 @@ void Ingame::runHurtPhase()
                                    monsterX < car.x - carHitFrom * length;
         if (hit) {
             takeDamage();
-            addFloatingText("outch!", monsterX - remarkHalfWidth, monsterY - remarkRise,
-                            remarkLifetime, true, true);
+            postRemark("outch!");
         }
     }
 }

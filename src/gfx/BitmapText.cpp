@@ -2,17 +2,53 @@
 
 #include "gfx/Palette.hpp"
 
+#include <algorithm>
+
 namespace mog {
 
 namespace {
 // The fade patterns run from code 31 (lightest) down to 23 (solid); level 0 is the blank.
 constexpr int blankCode = 32;
-} // namespace
-
+// Points the sprite at the font cell of one character code.
 void selectGlyph(sf::Sprite& fontSprite, int code)
 {
     fontSprite.setTextureRect({glyphWidth * code, 0, glyphWidth, glyphHeight});
 }
+
+// Each glyph is followed by a gap of a fifth of its width.
+constexpr double advancePerGlyphWidth = 1.2;
+
+// The sprite's glyph cell as drawn, whatever texture rectangle it holds now.
+float drawnGlyphWidth(const sf::Sprite& fontSprite)
+{
+    return glyphWidth * fontSprite.getScale().x;
+}
+
+int glyphAdvance(const sf::Sprite& fontSprite)
+{
+    return static_cast<int>(advancePerGlyphWidth * drawnGlyphWidth(fontSprite));
+}
+
+// Whether the glyphs of the first length characters, drawn from x, end by right.
+bool fits(const sf::Sprite& fontSprite, std::size_t length, std::int32_t x, std::int32_t right)
+{
+    if (length == 0)
+        return true;
+    const auto lastLeft = x + glyphAdvance(fontSprite) * static_cast<std::int32_t>(length - 1);
+    return lastLeft + drawnGlyphWidth(fontSprite) <= right;
+}
+
+// The last space of the line from lineStart to lineEnd before which it fits, or npos; a
+// space that starts the line would only leave an empty line.
+std::size_t lastSpaceThatFits(const sf::Sprite& fontSprite, const std::string& lines, std::size_t lineStart,
+                              std::size_t lineEnd, std::int32_t x, std::int32_t right)
+{
+    for (std::size_t i = lineEnd - 1; i > lineStart; --i)
+        if (lines[i] == ' ' && fits(fontSprite, i - lineStart, x, right))
+            return i;
+    return std::string::npos;
+}
+} // namespace
 
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text,
               std::int32_t x, std::int32_t y, std::int32_t colourMode)
@@ -27,8 +63,33 @@ void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::strin
         else if (colourMode == blackColour)
             fontSprite.setColor(sf::Color::Black);
         target.draw(fontSprite);
-        x = static_cast<std::int32_t>(x + 1.2 * fontSprite.getGlobalBounds().width);
+        x = static_cast<std::int32_t>(x + advancePerGlyphWidth * fontSprite.getGlobalBounds().width);
     }
+}
+
+int textWidth(const sf::Sprite& fontSprite, const std::string& text)
+{
+    return glyphAdvance(fontSprite) * static_cast<int>(text.size());
+}
+
+std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
+                       std::int32_t right)
+{
+    std::string lines = text;
+    std::size_t lineStart = 0;
+    while (lineStart < lines.size()) {
+        const std::size_t lineEnd = std::min(lines.find('\n', lineStart), lines.size());
+        std::size_t nextStart = lineEnd + 1;
+        if (!fits(fontSprite, lineEnd - lineStart, x, right)) {
+            const std::size_t space = lastSpaceThatFits(fontSprite, lines, lineStart, lineEnd, x, right);
+            if (space != std::string::npos) {
+                lines[space] = '\n';
+                nextStart = space + 1;
+            }
+        }
+        lineStart = nextStart;
+    }
+    return lines;
 }
 
 void drawFadeOverlay(sf::RenderTarget& target, sf::Sprite& fontSprite, std::int32_t level)

@@ -11,17 +11,28 @@ namespace mog {
 constexpr int glyphWidth = 5;
 constexpr int glyphHeight = 7;
 
-// Colour modes of drawText; any other value keeps the sprite's current colour.
+// Colour modes of drawText: a random palette colour per glyph, white, black, or the colour
+// the sprite already has (any other value does the same as keepColour).
 constexpr std::int32_t rainbowColours = 1;
 constexpr std::int32_t whiteColour = 0;
 constexpr std::int32_t blackColour = -1;
-
-// Points the sprite at the font cell of one character code.
-void selectGlyph(sf::Sprite& fontSprite, int code);
+constexpr std::int32_t keepColour = 2;
 
 // Draws text glyph by glyph from (x, y), advancing 1.2 glyph widths per character.
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text,
               std::int32_t x, std::int32_t y, std::int32_t colourMode);
+
+// The width drawText gives one line of text: one advance per character, the gap after the
+// last glyph included, so that 15 characters at scale 1 take 90 pixels.
+int textWidth(const sf::Sprite& fontSprite, const std::string& text);
+
+// Breaks every line of text drawn from x that would run past the right edge: the last
+// space before which the line still fits becomes a line break, and the rest goes on the
+// next line, to be broken again if need be. Every character keeps its place in the text,
+// so a message that types itself out shows the same characters. A line with no such
+// space is left as it is.
+std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
+                       std::int32_t right);
 
 // Tiles the canvas with the black fade pattern for level 0 (blank) to 9 (solid).
 void drawFadeOverlay(sf::RenderTarget& target, sf::Sprite& fontSprite, std::int32_t level);

@@ -9,10 +9,6 @@ namespace {
 constexpr std::int32_t fadeSteps = 9;
 // Steps the line stays on its own once the fade-in is over.
 constexpr std::int32_t showSteps = 200;
-// Any colour mode but the three named ones draws in the colour the sprite already has.
-constexpr std::int32_t keepColour = 2;
-// drawText moves on by this much per glyph at scale 1.
-constexpr std::int32_t glyphAdvance = 6;
 
 const std::string& gameOverText()
 {
@@ -72,8 +68,7 @@ void GameOver::draw(sf::RenderTarget& target)
 {
     target.clear(sf::Color::Black);
     const std::string& text = gameOverText();
-    const auto textWidth = static_cast<std::int32_t>(glyphAdvance * text.size());
-    const auto x = (static_cast<std::int32_t>(app->canvasWidth()) - textWidth) / 2;
+    const auto x = (static_cast<std::int32_t>(app->canvasWidth()) - textWidth(fontSprite, text)) / 2;
     const auto y = (static_cast<std::int32_t>(app->canvasHeight()) - glyphHeight) / 2;
     fontSprite.setColor(sf::Color::White);
     drawText(target, fontSprite, text, x, y, keepColour);

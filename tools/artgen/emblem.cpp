@@ -11,7 +11,7 @@ namespace mog::art {
 
 namespace {
 
-constexpr int kWidth = 160;
+constexpr int kWidth = 161; // odd, so that it stands on whole pixels of the 167-pixel canvas
 constexpr int kHeight = 200;
 
 void fillDisc(sf::Image& img, int cx, int cy, int r, char key) {
