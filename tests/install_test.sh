@@ -7,8 +7,9 @@ build=$1
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for file in bin/gutterbite lib/gutterbite/gutterbite lib/gutterbite/res/font.png \
-            share/applications/gutterbite.desktop share/icons/hicolor/64x64/apps/gutterbite.png; do
+for file in bin/gutterbite lib/gutterbite/gutterbite lib/gutterbite/res/font.png share/man/man6/gutterbite.6 \
+            share/applications/org.gutterbite.gutterbite.desktop share/metainfo/org.gutterbite.gutterbite.metainfo.xml \
+            share/icons/hicolor/64x64/apps/org.gutterbite.gutterbite.png; do
   [ -e "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 mkdir "$work/elsewhere"
