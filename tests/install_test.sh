@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the built game into a temporary prefix and starts it through PATH from another
-# folder: it must find its res/ and keep running.
-# Usage: install_test.sh BUILD_DIR   (needs an X display)
+# Installs the built game into a temporary prefix and starts it from another folder, through
+# PATH and by the command's full path: it must find its res/ and open its window.
+# Usage: install_test.sh BUILD_DIR   (needs an X display and xdotool)
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -14,8 +14,20 @@ for file in bin/gutterbite lib/gutterbite/gutterbite lib/gutterbite/res/font.png
 done
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-PATH="$work/prefix/bin:$PATH" gutterbite >"$work/game.log" 2>&1 & game=$!
-# A game that cannot find its res/ ends at once with exit code 1; one that did keeps running.
-sleep 3
-kill -0 "$game" 2>/dev/null || { echo "the game ended early:"; cat "$work/game.log"; exit 1; }
-echo "installed game started from $PWD"
+
+# Starts the installed game one way; a game that cannot find its res/ ends at once with exit
+# code 1, one that did opens its window.
+starts() {
+  "$@" >"$work/game.log" 2>&1 & game=$!
+  for _ in $(seq 1 200); do
+    kill -0 "$game" 2>/dev/null || { echo "the game ended early ($*):"; cat "$work/game.log"; exit 1; }
+    xdotool search --pid "$game" --name '^Gutterbite$' >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  xdotool search --pid "$game" --name '^Gutterbite$' >/dev/null 2>&1 || { echo "no window ($*)"; exit 1; }
+  kill "$game"; wait "$game" 2>/dev/null || true
+  echo "installed game started from $PWD: $*"
+}
+# By name through PATH, and by the full path of the command, a symbolic link.
+starts env PATH="$work/prefix/bin:$PATH" gutterbite
+starts "$work/prefix/bin/gutterbite"

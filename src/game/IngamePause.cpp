@@ -14,7 +14,6 @@ const std::string resumeLine = "Press P to play";
 constexpr int signWidth = 96;
 constexpr int signHeight = 24;
 constexpr int lineGap = 3;
-constexpr int characterAdvance = 6;
 } // namespace
 
 void Ingame::setPaused(bool pause)
@@ -48,8 +47,8 @@ void Ingame::drawPauseSign(sf::RenderTarget& target)
 
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
     const sf::Color colour = glyphSprite.getColor();
-    const auto centred = [canvasWidth](const std::string& line) {
-        return (canvasWidth - characterAdvance * static_cast<int>(line.size()) + 1) / 2;
+    const auto centred = [this, canvasWidth](const std::string& line) {
+        return (canvasWidth - textWidth(glyphSprite, line) + 1) / 2;
     };
     const int firstRow = top + (signHeight - 2 * glyphHeight - lineGap) / 2;
     drawText(target, glyphSprite, pausedLine, centred(pausedLine), firstRow, whiteColour);
