@@ -73,6 +73,7 @@ public:
     void draw(sf::RenderTarget& target) override;
 
     void spawnCar();
+    void callCar();
     void spawnPasserBy();
     void addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
                          bool worldAnchored);

@@ -1,5 +1,7 @@
 #include "game/Ingame.hpp"
 
+#include "shell/Application.hpp"
+
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -89,10 +91,13 @@ void Ingame::bite()
     const double zoneLeft = hole.left + biteZoneFrom * hole.width;
     const double zoneRight = hole.left + biteZoneTo * hole.width;
     const bool flee = level().passersFlee != 0;
+    bool turned = false;
     for (auto it = passersBy.begin(); it != passersBy.end();) {
         if (it->lane == lane) {
-            if (flee && walksTowards(*it, monsterX))
+            if (flee && walksTowards(*it, monsterX)) {
                 it->speed *= fleeFactor;
+                turned = true;
+            }
             if (zoneLeft < it->x && it->x < zoneRight) {
                 if (biteTimer > eatStep) {
                     it->speed *= caughtFactor;
@@ -105,6 +110,9 @@ void Ingame::bite()
         }
         ++it;
     }
+    // One cry of alarm however many turn at once.
+    if (turned)
+        app->sounds.play(Effect::Flee);
 }
 
 void Ingame::eat(const StreetActor& passerBy)
@@ -117,6 +125,7 @@ void Ingame::eat(const StreetActor& passerBy)
 
     const std::int32_t wanted = level().requiredKind;
     if (wanted == anyKind || wanted == passerBy.kind) {
+        app->sounds.play(Effect::Eat);
         ++eatenCount;
         if (eatenCount % milestoneEvery == 0)
             postMilestone();
@@ -124,6 +133,7 @@ void Ingame::eat(const StreetActor& passerBy)
             addFloatingText("yum!", monsterX - shortRemarkHalfWidth, monsterY - remarkRise,
                             remarkLifetime, true, true);
     } else {
+        app->sounds.play(Effect::Wrong);
         takeDamage();
         addFloatingText("erk!", monsterX - shortRemarkHalfWidth, monsterY - remarkRise,
                         remarkLifetime, true, true);
@@ -151,6 +161,7 @@ void Ingame::runHurtPhase()
                              : monsterY <= farLaneDownTo && car.x - carHitTo * length < monsterX &&
                                    monsterX < car.x - carHitFrom * length;
         if (hit) {
+            app->sounds.play(Effect::Hit);
             takeDamage();
             addFloatingText("outch!", monsterX - remarkHalfWidth, monsterY - remarkRise,
                             remarkLifetime, true, true);

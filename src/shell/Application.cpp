@@ -50,6 +50,7 @@ Application::~Application()
 bool Application::init()
 {
     createModules();
+    sounds.load();
     return initModules() && createWindow();
 }
 
@@ -144,6 +145,8 @@ bool Application::dispatchEvents()
                 toggleFullscreen();
             continue;
         }
+        if (handleMuteKey(event))
+            continue;
         if (event.type == sf::Event::Resized)
             fitToWindow(event.size.width, event.size.height);
         const std::vector<sf::Event> keys = gamepad.translate(event);
@@ -157,6 +160,17 @@ bool Application::dispatchEvents()
     return true;
 }
 
+// M, like F11, belongs to no screen: it mutes and unmutes every sound. True if it was M.
+bool Application::handleMuteKey(const sf::Event& event)
+{
+    if ((event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased) ||
+        event.key.code != sf::Keyboard::M)
+        return false;
+    if (event.type == sf::Event::KeyPressed)
+        soundSwitch.toggle();
+    return true;
+}
+
 // Hands one event to the current screen; false once the game is to end.
 bool Application::deliver(const sf::Event& event)
 {
@@ -166,6 +180,7 @@ bool Application::deliver(const sf::Event& event)
 bool Application::runSteps(std::int64_t steps)
 {
     for (std::int64_t i = 0; i < steps; ++i) {
+        soundSwitch.step();
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;
     }
@@ -175,6 +190,7 @@ bool Application::runSteps(std::int64_t steps)
 void Application::drawPicture()
 {
     modules[currentModule]->draw(canvas);
+    soundSwitch.draw(canvas);
     canvas.display();
     present();
 }

@@ -2,6 +2,8 @@
 
 #include "shell/GamepadMapper.hpp"
 #include "shell/Module.hpp"
+#include "shell/SoundEffects.hpp"
+#include "shell/SoundSwitch.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -36,6 +38,8 @@ public:
     bool fullscreen = false;
     GamepadMapper gamepad;
     sf::Image icon;
+    SoundEffects sounds;
+    SoundSwitch soundSwitch;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
@@ -66,6 +70,7 @@ public:
 private:
     std::int64_t takeDueSteps();
     bool dispatchEvents();
+    bool handleMuteKey(const sf::Event& event);
     bool deliver(const sf::Event& event);
     void openWindow();
     void toggleFullscreen();
