@@ -34,7 +34,7 @@ constexpr int jingleStep = 199;
 constexpr int themeStep = 256 + 10;
 // How far the recording's time may wander from the game's.
 constexpr double drift = 0.6;
-// How far one step's sound may wander from where the step before it places it.
+// How far one pass's sound may wander from where the pass before it and their times place it.
 constexpr std::size_t wander = sampleRate / 10;
 // play_for_sound plays at this volume.
 constexpr double scriptVolume = 0.5;
@@ -226,6 +226,27 @@ int waitForExit(pid_t pid, std::chrono::seconds patience)
     return -2;
 }
 
+// How far the wave writer has got: its file grows as it mixes, two bytes a sample (the
+// header's few bytes are well under a millisecond).
+double recordedSeconds(const std::filesystem::path& wave)
+{
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(wave, error);
+    return error ? 0.0 : double(bytes) / 2 / sampleRate;
+}
+
+// Waits until the recording is that long; false if it stalls for a minute.
+bool waitUntilRecorded(const std::filesystem::path& wave, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (recordedSeconds(wave) < seconds) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
 {
     const PrivateDisplay display;
@@ -237,20 +258,21 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate
                           << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
 
-    const auto started = std::chrono::steady_clock::now();
     const pid_t game = startRecording(config, display.name);
     ASSERT_GT(game, 0);
-    auto secondsSinceStart = [started] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    };
-    auto at = [started](double seconds) {
-        std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                    std::chrono::duration<double>(seconds)));
+    // Every wait is for the recording to reach a time, so that the keys fall where the
+    // checks below look for them, however busy the machine is.
+    auto at = [&wave, game](double seconds) {
+        if (!waitUntilRecorded(wave, seconds)) {
+            waitForExit(game, std::chrono::seconds(0));
+            return false;
+        }
+        return true;
     };
     // Past the splash and well into the menu's theme; then "Credit", which stops the theme
     // and replays the silent start of the splash; then skip back to the menu and quit as a
     // player would, so that the wave writer closes its file properly.
-    at(13);
+    ASSERT_TRUE(at(13)) << "the recording never reached 13 s";
     std::string window = run(display.xdotool("search --name '^Gutterbite$' | head -n 1"));
     window.erase(window.find_last_not_of("\n") + 1);
     if (window.empty()) {
@@ -258,12 +280,13 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
         FAIL() << "the game's window never appeared";
     }
     run(display.xdotool("windowfocus --sync " + window + " key Down"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const double credit = secondsSinceStart();
+    const double down = recordedSeconds(wave);
+    ASSERT_TRUE(at(down + 0.2));
+    const double credit = recordedSeconds(wave);
     run(display.xdotool("key Return"));
-    at(credit + 3.5);
+    ASSERT_TRUE(at(credit + 3.5));
     run(display.xdotool("key Return"));
-    at(credit + 5.5);
+    ASSERT_TRUE(at(credit + 5.5));
     run(display.xdotool("key Escape"));
     EXPECT_EQ(waitForExit(game, std::chrono::seconds(10)), 0) << "Escape on the menu ends the game";
 
@@ -325,9 +348,11 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     std::filesystem::remove_all(folder);
 }
 
-// What play_for_sound reports: the step of every pass that started effects, and their names.
+// What play_for_sound reports: the step of every pass that started effects, when it ran,
+// and the effects' names.
 struct Heard {
     long step;
+    double seconds;
     std::string name;
 };
 
@@ -339,10 +364,11 @@ std::vector<Heard> readReport(const std::filesystem::path& path)
     while (std::getline(in, line)) {
         std::istringstream words(line);
         long step = 0;
+        long micros = 0;
         std::string name;
-        words >> step;
+        words >> step >> micros;
         while (words >> name)
-            report.push_back({step, name});
+            report.push_back({step, micros / 1e6, name});
     }
     return report;
 }
@@ -350,6 +376,7 @@ std::vector<Heard> readReport(const std::filesystem::path& path)
 // The effects one pass started, in the order it started them.
 struct Pass {
     long step;
+    double seconds;
     std::vector<std::string> names;
     std::vector<std::vector<sf::Int16>> sounds;
 };
@@ -361,7 +388,7 @@ std::vector<Pass> passesOf(const std::vector<Heard>& report, const std::string& 
         if (heard.name == "mute")
             continue;
         if (passes.empty() || passes.back().step != heard.step)
-            passes.push_back({heard.step, {}, {}});
+            passes.push_back({heard.step, heard.seconds, {}, {}});
         passes.back().names.push_back(heard.name);
         passes.back().sounds.push_back(decode(res + "sfx/" + heard.name + ".ogg"));
     }
@@ -428,9 +455,12 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
 
     const std::vector<Heard> report = readReport(reportPath);
     long muted = -1;
+    double mutedSeconds = 0;
     for (const Heard& heard : report) {
-        if (heard.name == "mute")
+        if (heard.name == "mute") {
             muted = heard.step;
+            mutedSeconds = heard.seconds;
+        }
     }
     ASSERT_GE(muted, 0) << "the script never pressed M";
     const std::vector<Pass> passes = passesOf(report, res);
@@ -438,11 +468,10 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
     const std::vector<sf::Int16> recording = readWave(wave.string());
     ASSERT_GT(recording.size(), static_cast<std::size_t>(5 * sampleRate)) << "the recording is too short";
 
-    // Pass by pass, find its sound where its step says, then take it out of the recording so
+    // Pass by pass, find its sound where the time of its pass says, then take it out of the recording so
     // that the next one, which may overlap it, is found alone. The splash was skipped before
     // its jingle, so the first pass's sound is the first sound of all, and it sets the grid.
     std::vector<sf::Int16> rest = recording;
-    const double stepSamples = stepSeconds * sampleRate;
     std::size_t expected = firstAudible(recording);
     std::optional<std::size_t> phase;
     std::vector<std::string> found;
@@ -452,7 +481,7 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
         // Compare only up to where the next pass may begin: a block early at the most.
         std::size_t length = sampleRate / 10;
         if (p + 1 < passes.size())
-            length = std::min(length, static_cast<std::size_t>((passes[p + 1].step - pass.step) * stepSamples) - mixBlock);
+            length = std::min(length, static_cast<std::size_t>((passes[p + 1].seconds - pass.seconds) * sampleRate) - mixBlock);
         const Placing placing = placePass(rest, pass, expected, phase, length);
         phase = placing.at % mixBlock;
         std::string names;
@@ -465,9 +494,9 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
                 rest[from + i] = static_cast<sf::Int16>(rest[from + i] - std::lround(pass.sounds[k][i] * scriptVolume));
         }
         found.insert(found.end(), pass.names.begin(), pass.names.end());
-        muteAt = placing.at + static_cast<std::size_t>(std::lround((muted - pass.step) * stepSamples));
+        muteAt = placing.at + static_cast<std::size_t>(std::lround((mutedSeconds - pass.seconds) * sampleRate));
         if (p + 1 < passes.size())
-            expected = placing.at + static_cast<std::size_t>(std::lround((passes[p + 1].step - pass.step) * stepSamples));
+            expected = placing.at + static_cast<std::size_t>(std::lround((passes[p + 1].seconds - pass.seconds) * sampleRate));
     }
     for (const char* name : {"menu_move", "menu_choose", "bite", "eat"})
         EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << name << " before the mute";

@@ -3,8 +3,9 @@
 // eats, then presses M and plays on muted until it has bitten and eaten again, and quits.
 // Steps run at the game's own pace, so that the sound card hears them as a player would.
 //
-// It plays at half volume. Every pass in which effects start prints "STEP name name...", and the mute prints
-// "STEP mute", so that the test knows what to listen for and when.
+// It plays at half volume. Every pass in which effects start prints "STEP MICROSECONDS name
+// name...", the step and the time since the start when it ran, and the mute prints
+// "STEP MICROSECONDS mute", so that the test knows what to listen for and when.
 //
 // Usage, from a folder holding res/, under an X display: play_for_sound
 
@@ -34,11 +35,12 @@ public:
     Clock::time_point started = Clock::now();
     std::size_t seenVoice = 0;
 
-    // One pass, held back until its step is due, then the effects it started.
+    // One pass when its step is due, then the effects it started.
     bool pass(const std::vector<sf::Event>& events = {})
     {
-        const bool running = replay.pass(events);
         std::this_thread::sleep_until(started + std::chrono::microseconds(33333 * replay.steps));
+        passStarted = Clock::now();
+        const bool running = replay.pass(events);
         reportEffects();
         return running;
     }
@@ -50,17 +52,25 @@ public:
 
     void say(const char* what)
     {
-        std::printf("%lld %s\n", static_cast<long long>(replay.steps), what);
+        std::printf("%s %s\n", when().c_str(), what);
         std::fflush(stdout);
     }
 
 private:
+    Clock::time_point passStarted = started;
+
+    std::string when() const
+    {
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(passStarted - started).count();
+        return std::to_string(replay.steps) + " " + std::to_string(micros);
+    }
+
     void reportEffects()
     {
         const mog::SoundEffects& sounds = replay.app.sounds;
         if (seenVoice == sounds.nextVoice)
             return;
-        std::string line = std::to_string(replay.steps);
+        std::string line = when();
         for (; seenVoice != sounds.nextVoice; seenVoice = (seenVoice + 1) % mog::SoundEffects::voiceCount) {
             for (std::size_t i = 0; i < sounds.buffers.size(); ++i) {
                 if (sounds.voices[seenVoice].getBuffer() == &sounds.buffers[i])
