@@ -92,7 +92,7 @@ protected:
     {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        fs::copy(fs::path(GUTTERBITE_SOURCE_DIR) / "res", folder / "res");
+        fs::copy(fs::path(GUTTERBITE_SOURCE_DIR) / "res", folder / "res", fs::copy_options::recursive);
         damage(folder / "res" / GetParam().file, GetParam().damage);
         fs::current_path(folder);
         previousErrors = sf::err().rdbuf(errors.rdbuf());
