@@ -3,6 +3,7 @@
 // loadable image still plays. Build with sanitizers to catch reads out of bounds.
 
 #include "Replay.hpp"
+#include "shell/SoundEffects.hpp"
 
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
@@ -39,13 +40,14 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.file << " " << nameOf(c.damage); }
 
-bool isMusic(const std::string& file) { return file.size() > 4 && file.substr(file.size() - 4) == ".ogg"; }
+bool isSound(const std::string& file) { return file.size() > 4 && file.substr(file.size() - 4) == ".ogg"; }
 
-// Only the images the screens cannot do without stop the game; the icon is a nicety.
+// Only the images the screens cannot do without stop the game; the icon is a nicety, and a
+// tune or effect that does not load only falls silent.
 bool stopsTheGame(const Case& c)
 {
     const bool unreadable = c.damage != Damage::TinyImage && c.damage != Damage::NarrowStreet;
-    return unreadable && !isMusic(c.file) && c.file != "icon.png";
+    return unreadable && !isSound(c.file) && c.file != "icon.png";
 }
 
 void damage(const fs::path& path, Damage how)
@@ -90,7 +92,7 @@ protected:
     {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        fs::copy(fs::path(GUTTERBITE_SOURCE_DIR) / "res", folder / "res");
+        fs::copy(fs::path(GUTTERBITE_SOURCE_DIR) / "res", folder / "res", fs::copy_options::recursive);
         damage(folder / "res" / GetParam().file, GetParam().damage);
         fs::current_path(folder);
         previousErrors = sf::err().rdbuf(errors.rdbuf());
@@ -138,6 +140,10 @@ TEST_P(BadResources, EndStartUpOrPlayOnSafely)
         return;
     }
     ASSERT_TRUE(replay.start()) << errors.str();
+    if (isSound(GetParam().file) && GetParam().damage != Damage::Truncated) {
+        EXPECT_NE(errors.str().find(GetParam().file), std::string::npos)
+            << "the library's message names the file; it said: " << errors.str();
+    }
     playABit(replay);
     EXPECT_TRUE(replay.running);
     EXPECT_EQ(replay.app.currentModule, mog::MenuModule);
@@ -156,9 +162,12 @@ std::vector<Case> allCases()
     }
     for (const char* layer : {"decor_arriere.png", "decor_millieu.png", "decor_avant.png"})
         cases.push_back({layer, Damage::NarrowStreet});
-    for (const char* music : {"theme.ogg", "jingle.ogg"}) {
+    std::vector<std::string> sounds = {"theme.ogg", "jingle.ogg"};
+    for (const std::string& effect : mog::effectPaths)
+        sounds.push_back(effect.substr(std::string("./res/").size()));
+    for (const std::string& sound : sounds) {
         for (Damage how : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage})
-            cases.push_back({music, how});
+            cases.push_back({sound, how});
     }
     return cases;
 }

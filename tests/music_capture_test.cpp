@@ -9,10 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +34,12 @@ constexpr int jingleStep = 199;
 constexpr int themeStep = 256 + 10;
 // How far the recording's time may wander from the game's.
 constexpr double drift = 0.6;
+// How far one pass's sound may wander from where the pass before it and their times place it.
+constexpr std::size_t wander = sampleRate / 10;
+// play_for_sound plays at this volume.
+constexpr double scriptVolume = 0.5;
+// The sound card's mixing block, set in its configuration.
+constexpr std::size_t mixBlock = 1024;
 // A sample louder than this counts as sound.
 constexpr int audible = 300;
 
@@ -166,8 +176,11 @@ private:
     pid_t server = -1;
 };
 
-// Starts the game with OpenAL Soft's wave writer as its sound card.
-pid_t startGameRecordingTo(const std::filesystem::path& config, const std::string& display)
+// Starts a program with OpenAL Soft's wave writer as its sound card: by default the game,
+// otherwise the given program in the given folder, its output written to a file.
+pid_t startRecording(const std::filesystem::path& config, const std::string& display,
+                     std::string program = GUTTERBITE_GAME, const std::filesystem::path& folder = {},
+                     const std::filesystem::path& output = {})
 {
     std::vector<std::string> settings;
     for (char** entry = environ; *entry; ++entry) {
@@ -181,11 +194,17 @@ pid_t startGameRecordingTo(const std::filesystem::path& config, const std::strin
     for (std::string& setting : settings)
         envp.push_back(setting.data());
     envp.push_back(nullptr);
-    std::string game = GUTTERBITE_GAME;
-    char* argv[] = {game.data(), nullptr};
+    char* argv[] = {program.data(), nullptr};
 
     const pid_t pid = fork();
     if (pid == 0) {
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
+            _exit(126);
+        if (!output.empty()) {
+            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (file < 0 || dup2(file, STDOUT_FILENO) < 0)
+                _exit(126);
+        }
         execve(argv[0], argv, envp.data());
         _exit(127);
     }
@@ -207,6 +226,27 @@ int waitForExit(pid_t pid, std::chrono::seconds patience)
     return -2;
 }
 
+// How far the wave writer has got: its file grows as it mixes, two bytes a sample (the
+// header's few bytes are well under a millisecond).
+double recordedSeconds(const std::filesystem::path& wave)
+{
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(wave, error);
+    return error ? 0.0 : double(bytes) / 2 / sampleRate;
+}
+
+// Waits until the recording is that long; false if it stalls for a minute.
+bool waitUntilRecorded(const std::filesystem::path& wave, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (recordedSeconds(wave) < seconds) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
 {
     const PrivateDisplay display;
@@ -218,20 +258,21 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate
                           << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
 
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t game = startGameRecordingTo(config, display.name);
+    const pid_t game = startRecording(config, display.name);
     ASSERT_GT(game, 0);
-    auto secondsSinceStart = [started] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    };
-    auto at = [started](double seconds) {
-        std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                    std::chrono::duration<double>(seconds)));
+    // Every wait is for the recording to reach a time, so that the keys fall where the
+    // checks below look for them, however busy the machine is.
+    auto at = [&wave, game](double seconds) {
+        if (!waitUntilRecorded(wave, seconds)) {
+            waitForExit(game, std::chrono::seconds(0));
+            return false;
+        }
+        return true;
     };
     // Past the splash and well into the menu's theme; then "Credit", which stops the theme
     // and replays the silent start of the splash; then skip back to the menu and quit as a
     // player would, so that the wave writer closes its file properly.
-    at(13);
+    ASSERT_TRUE(at(13)) << "the recording never reached 13 s";
     std::string window = run(display.xdotool("search --name '^Gutterbite$' | head -n 1"));
     window.erase(window.find_last_not_of("\n") + 1);
     if (window.empty()) {
@@ -239,12 +280,13 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
         FAIL() << "the game's window never appeared";
     }
     run(display.xdotool("windowfocus --sync " + window + " key Down"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const double credit = secondsSinceStart();
+    const double down = recordedSeconds(wave);
+    ASSERT_TRUE(at(down + 0.2));
+    const double credit = recordedSeconds(wave);
     run(display.xdotool("key Return"));
-    at(credit + 3.5);
+    ASSERT_TRUE(at(credit + 3.5));
     run(display.xdotool("key Return"));
-    at(credit + 5.5);
+    ASSERT_TRUE(at(credit + 5.5));
     run(display.xdotool("key Escape"));
     EXPECT_EQ(waitForExit(game, std::chrono::seconds(10)), 0) << "Escape on the menu ends the game";
 
@@ -302,6 +344,170 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     ASSERT_LT(againTo + tenth, recording.size());
     const Match again = findPiece(recording, &theme[themeOnset], tenth, againFrom, againTo);
     EXPECT_GT(again.likeness, 0.95) << "the theme from its beginning back on the menu";
+
+    std::filesystem::remove_all(folder);
+}
+
+// What play_for_sound reports: the step of every pass that started effects, when it ran,
+// and the effects' names.
+struct Heard {
+    long step;
+    double seconds;
+    std::string name;
+};
+
+std::vector<Heard> readReport(const std::filesystem::path& path)
+{
+    std::vector<Heard> report;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        long step = 0;
+        long micros = 0;
+        std::string name;
+        words >> step >> micros;
+        while (words >> name)
+            report.push_back({step, micros / 1e6, name});
+    }
+    return report;
+}
+
+// The effects one pass started, in the order it started them.
+struct Pass {
+    long step;
+    double seconds;
+    std::vector<std::string> names;
+    std::vector<std::vector<sf::Int16>> sounds;
+};
+
+std::vector<Pass> passesOf(const std::vector<Heard>& report, const std::string& res)
+{
+    std::vector<Pass> passes;
+    for (const Heard& heard : report) {
+        if (heard.name == "mute")
+            continue;
+        if (passes.empty() || passes.back().step != heard.step)
+            passes.push_back({heard.step, heard.seconds, {}, {}});
+        passes.back().names.push_back(heard.name);
+        passes.back().sounds.push_back(decode(res + "sfx/" + heard.name + ".ogg"));
+    }
+    return passes;
+}
+
+// Where a pass's effects begin in the recording, and how much they look like it there.
+struct Placing {
+    std::size_t at = 0;
+    std::vector<std::size_t> delays; // each effect's start after `at`
+    double likeness = 0;
+};
+
+// The sound card mixes in blocks and starts a sound at the first block after it is played,
+// so every effect begins on the block grid, and two effects of one pass begin in the same
+// block or, if a block ended between them, in the next. Tries every grid place near
+// `expected` and every such split, comparing the first `length` samples. Without a grid yet
+// (no phase), it tries every sample.
+Placing placePass(const std::vector<sf::Int16>& recording, const Pass& pass, std::size_t expected,
+                  std::optional<std::size_t> phase, std::size_t length)
+{
+    Placing best;
+    const std::size_t first = expected > wander ? expected - wander : 0;
+    const std::size_t count = pass.sounds.size();
+    for (unsigned split = 0; split < (1u << (count - 1)); ++split) {
+        std::vector<std::size_t> delays(count, 0);
+        for (std::size_t k = 1; k < count; ++k)
+            delays[k] = delays[k - 1] + ((split >> (k - 1)) & 1u ? mixBlock : 0);
+        std::vector<sf::Int16> piece(length, 0);
+        for (std::size_t k = 0; k < count; ++k) {
+            for (std::size_t i = delays[k]; i < length && i - delays[k] < pass.sounds[k].size(); ++i)
+                piece[i] = static_cast<sf::Int16>(piece[i] + pass.sounds[k][i - delays[k]] * scriptVolume);
+        }
+        const std::size_t stride = phase ? mixBlock : 1;
+        const std::size_t start = phase ? first + (*phase + mixBlock - first % mixBlock) % mixBlock : first;
+        for (std::size_t at = start; at <= expected + wander; at += stride) {
+            const Match match = findPiece(recording, piece.data(), length, at, at + 1);
+            if (match.likeness > best.likeness)
+                best = {at, delays, match.likeness};
+        }
+    }
+    return best;
+}
+
+TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
+{
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name.empty()) << "no X display of our own could be started";
+    char pattern[] = "/tmp/gutterbite-effects-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const std::string res = std::string(GUTTERBITE_SOURCE_DIR) + "/res/";
+    // Without the theme the effects are the only sound.
+    std::filesystem::copy(res, folder / "res", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder / "res" / "theme.ogg");
+    const auto wave = folder / "mix.wav";
+    const auto config = folder / "alsoft.conf";
+    std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate << "\nperiod_size=" << mixBlock
+                          << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
+
+    const auto reportPath = folder / "report.txt";
+    const pid_t player = startRecording(config, display.name, GUTTERBITE_PLAY_FOR_SOUND, folder, reportPath);
+    ASSERT_GT(player, 0);
+    ASSERT_EQ(waitForExit(player, std::chrono::seconds(300)), 0) << "the scripted game did not finish";
+
+    const std::vector<Heard> report = readReport(reportPath);
+    long muted = -1;
+    double mutedSeconds = 0;
+    for (const Heard& heard : report) {
+        if (heard.name == "mute") {
+            muted = heard.step;
+            mutedSeconds = heard.seconds;
+        }
+    }
+    ASSERT_GE(muted, 0) << "the script never pressed M";
+    const std::vector<Pass> passes = passesOf(report, res);
+    ASSERT_FALSE(passes.empty());
+    const std::vector<sf::Int16> recording = readWave(wave.string());
+    ASSERT_GT(recording.size(), static_cast<std::size_t>(5 * sampleRate)) << "the recording is too short";
+
+    // Pass by pass, find its sound where the time of its pass says, then take it out of the recording so
+    // that the next one, which may overlap it, is found alone. The splash was skipped before
+    // its jingle, so the first pass's sound is the first sound of all, and it sets the grid.
+    std::vector<sf::Int16> rest = recording;
+    std::size_t expected = firstAudible(recording);
+    std::optional<std::size_t> phase;
+    std::vector<std::string> found;
+    std::size_t muteAt = 0;
+    for (std::size_t p = 0; p < passes.size() && passes[p].step < muted; ++p) {
+        const Pass& pass = passes[p];
+        // Compare only up to where the next pass may begin: a block early at the most.
+        std::size_t length = sampleRate / 10;
+        if (p + 1 < passes.size())
+            length = std::min(length, static_cast<std::size_t>((passes[p + 1].seconds - pass.seconds) * sampleRate) - mixBlock);
+        const Placing placing = placePass(rest, pass, expected, phase, length);
+        phase = placing.at % mixBlock;
+        std::string names;
+        for (const std::string& name : pass.names)
+            names += name + " ";
+        EXPECT_GT(placing.likeness, 0.95) << names << "in step " << pass.step << " at " << placing.at;
+        for (std::size_t k = 0; k < pass.sounds.size(); ++k) {
+            const std::size_t from = placing.at + placing.delays[k];
+            for (std::size_t i = 0; i < pass.sounds[k].size() && from + i < rest.size(); ++i)
+                rest[from + i] = static_cast<sf::Int16>(rest[from + i] - std::lround(pass.sounds[k][i] * scriptVolume));
+        }
+        found.insert(found.end(), pass.names.begin(), pass.names.end());
+        muteAt = placing.at + static_cast<std::size_t>(std::lround((mutedSeconds - pass.seconds) * sampleRate));
+        if (p + 1 < passes.size())
+            expected = placing.at + static_cast<std::size_t>(std::lround((passes[p + 1].seconds - pass.seconds) * sampleRate));
+    }
+    for (const char* name : {"menu_move", "menu_choose", "bite", "eat"})
+        EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << name << " before the mute";
+
+    // After M the player bit and ate again: none of it reaches the sound card. What rang
+    // out before M has been taken out, so from M on the rest must be silence.
+    EXPECT_GT(passes.back().step, muted) << "the script made no sound to silence";
+    ASSERT_LT(muteAt + mixBlock, rest.size());
+    const std::vector<sf::Int16> afterMute(rest.begin() + static_cast<long>(muteAt + mixBlock), rest.end());
+    const std::size_t loud = firstAudible(afterMute);
+    EXPECT_EQ(loud, afterMute.size()) << "sound " << double(loud) / sampleRate << " s after M";
 
     std::filesystem::remove_all(folder);
 }

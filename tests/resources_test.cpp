@@ -1,6 +1,8 @@
 // The images and tunes in res/: every file the game loads is there, has the
 // layout the game relies on, and the generator in tools/artgen remakes it
 // byte for byte.
+#include "shell/SoundEffects.hpp"
+
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -346,6 +348,32 @@ TEST(Music, ThemeEndJoinsItsStartWithoutAJump) {
     EXPECT_GT(loudness(s.size() - rate / 10), 1000);
 }
 
+// Effects are short, so that they answer the moment they belong to, and peak like the
+// tunes. Their level against the theme is measured with sox (see the README).
+class EffectFile : public ::testing::TestWithParam<std::string> {};
+
+std::string effectName(const std::string& path) { return fs::path(path).filename().string(); }
+
+TEST_P(EffectFile, IsShortMonoAndStaysBelowMinusOneDecibel) {
+    unsigned rate = 0;
+    const std::vector<sf::Int16> samples = decode("sfx/" + effectName(GetParam()), rate);
+    ASSERT_GT(rate, 0u);
+    const double seconds = static_cast<double>(samples.size()) / rate;
+    EXPECT_GE(seconds, 0.03);
+    EXPECT_LE(seconds, 2.5);
+    int peak = 0;
+    for (sf::Int16 s : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    const double peakDb = 20.0 * std::log10(peak / 32768.0);
+    EXPECT_LE(peakDb, -1.0);
+    EXPECT_GT(peakDb, -3.0) << "an effect should not be quieter than the theme's peak";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sfx, EffectFile, ::testing::ValuesIn(mog::effectPaths),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return fs::path(info.param).stem().string();
+                         });
+
 // ---- Reproducible --------------------------------------------------------
 
 std::string readAll(const fs::path& path) {
@@ -353,12 +381,13 @@ std::string readAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Paths below dir, such as "sfx/bite.ogg".
 std::set<std::string> filesIn(const fs::path& dir) {
     std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
         const std::string ext = entry.path().extension().string();
         if (ext == ".png" || ext == ".ogg")
-            names.insert(entry.path().filename().string());
+            names.insert(fs::relative(entry.path(), dir).string());
     }
     return names;
 }
@@ -372,11 +401,13 @@ TEST(Generator, RemakesEveryCommittedFileByteForByte) {
 
     const std::set<std::string> made = filesIn(out);
     EXPECT_EQ(made, filesIn(kRes));
-    const std::set<std::string> loadedByTheGame = {
+    std::set<std::string> loadedByTheGame = {
         "font.png", "emblem.png", "decor_arriere.png", "decor_millieu.png", "decor_avant.png",
         "voiture.png", "personnages.png", "monstre.png", "monstre_arriere.png", "monstre_avant.png",
         "monstre_arriere_cache.png", "monstre_avant_cache.png", "menu_monster.png", "lifebar.png",
         "icon.png", "theme.ogg", "jingle.ogg"};
+    for (const std::string& path : mog::effectPaths)
+        loadedByTheGame.insert("sfx/" + effectName(path));
     EXPECT_EQ(made, loadedByTheGame);
     for (const std::string& name : made)
         EXPECT_TRUE(readAll(out / name) == readAll(kRes / name)) << name << " differs from res/";

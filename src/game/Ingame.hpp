@@ -80,6 +80,7 @@ public:
     bool frozen() const override;
 
     void spawnCar();
+    void callCar();
     void spawnPasserBy();
     void addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
                          bool worldAnchored);

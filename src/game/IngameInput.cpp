@@ -36,12 +36,14 @@ bool Ingame::handleEvent(const sf::Event& event)
         keyDown = pressed;
         break;
     case sf::Keyboard::Space:
-        if (pressed && !paused && atHole && biteTimer == 0)
+        if (pressed && !paused && atHole && biteTimer == 0) {
             biteTimer = biteLength;
+            app->sounds.play(Effect::Bite);
+        }
         break;
     case sf::Keyboard::Return:
         if (pressed && !paused)
-            spawnCar();
+            callCar();
         break;
     case sf::Keyboard::Escape:
         // A release counts too: the key may have gone down on another screen.
@@ -55,6 +57,15 @@ bool Ingame::handleEvent(const sf::Event& event)
         break;
     }
     return false;
+}
+
+// A car called in sounds its horn; a level without cars ignores the call.
+void Ingame::callCar()
+{
+    const std::size_t before = cars.size();
+    spawnCar();
+    if (cars.size() > before)
+        app->sounds.play(Effect::Horn);
 }
 
 } // namespace mog

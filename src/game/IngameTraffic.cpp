@@ -1,6 +1,7 @@
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
+#include "shell/Application.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -90,10 +91,13 @@ void Ingame::bite()
     const double zoneLeft = hole.left + biteZoneFrom * hole.width;
     const double zoneRight = hole.left + biteZoneTo * hole.width;
     const bool flee = level().passersFlee != 0;
+    bool turned = false;
     for (auto it = passersBy.begin(); it != passersBy.end();) {
         if (it->lane == lane) {
-            if (flee && walksTowards(*it, monsterX))
+            if (flee && walksTowards(*it, monsterX)) {
                 it->speed *= fleeFactor;
+                turned = true;
+            }
             if (zoneLeft < it->x && it->x < zoneRight) {
                 if (biteTimer > eatStep) {
                     it->speed *= caughtFactor;
@@ -106,6 +110,9 @@ void Ingame::bite()
         }
         ++it;
     }
+    // One cry of alarm however many turn at once.
+    if (turned)
+        app->sounds.play(Effect::Flee);
 }
 
 void Ingame::eat(const StreetActor& passerBy)
@@ -119,12 +126,14 @@ void Ingame::eat(const StreetActor& passerBy)
 
     const std::int32_t wanted = level().requiredKind;
     if (wanted == anyKind || wanted == passerBy.kind) {
+        app->sounds.play(Effect::Eat);
         ++eatenCount;
         if (eatenCount % milestoneEvery == 0)
             postMilestone();
         else if (wanted != anyKind)
             postRemark("yum!");
     } else {
+        app->sounds.play(Effect::Wrong);
         takeDamage();
         postRemark("erk!");
     }
@@ -156,6 +165,7 @@ void Ingame::runHurtPhase()
                              : monsterY <= farLaneDownTo && car.x - carHitTo * length < monsterX &&
                                    monsterX < car.x - carHitFrom * length;
         if (hit) {
+            app->sounds.play(Effect::Hit);
             takeDamage();
             postRemark("outch!");
         }

@@ -42,6 +42,9 @@ bool GameOver::handleEvent(const sf::Event&)
 bool GameOver::update(std::int64_t)
 {
     if (fadeIn != 0) {
+        // The screen's first step: the lament starts as the line fades in.
+        if (fadeIn == fadeSteps)
+            app->sounds.play(Effect::GameOver);
         --fadeIn;
         return false;
     }

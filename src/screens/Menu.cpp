@@ -84,13 +84,23 @@ void Menu::pressKey(sf::Keyboard::Key key)
     if (key == sf::Keyboard::Return)
         choose();
     else if (key == sf::Keyboard::Up)
-        selectedItem = std::max<std::int32_t>(selectedItem - 1, StartItem);
+        select(std::max<std::int32_t>(selectedItem - 1, StartItem));
     else if (key == sf::Keyboard::Down)
-        selectedItem = std::min<std::int32_t>(selectedItem + 1, ExitItem);
+        select(std::min<std::int32_t>(selectedItem + 1, ExitItem));
+}
+
+// Only a highlight that really moves makes a sound: not at either end of the list.
+void Menu::select(std::int32_t item)
+{
+    if (item == selectedItem)
+        return;
+    selectedItem = item;
+    app->sounds.play(Effect::MenuMove);
 }
 
 void Menu::choose()
 {
+    app->sounds.play(Effect::MenuChoose);
     // The next screen is reset now, while this one is still fading out.
     if (selectedItem == StartItem) {
         app->modules[IngameModule]->enter();

@@ -46,6 +46,7 @@ public:
 private:
     bool loadImages();
     void pressKey(sf::Keyboard::Key key);
+    void select(std::int32_t item);
     void choose();
     void startLeaving(std::int32_t target);
     bool advanceStage();

@@ -51,6 +51,7 @@ Application::~Application()
 bool Application::init()
 {
     createModules();
+    sounds.load();
     return initModules() && createWindow();
 }
 
@@ -163,6 +164,20 @@ bool Application::dispatchEvents()
     return true;
 }
 
+// M, like F11, belongs to no screen: it mutes and unmutes every sound. True if it was M.
+bool Application::handleMuteKey(const sf::Event& event)
+{
+    if ((event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased) ||
+        event.key.code != sf::Keyboard::M)
+        return false;
+    if (event.type == sf::Event::KeyPressed) {
+        soundSwitch.toggle();
+        // The sign shows at once, even at rest.
+        restingPicture = false;
+    }
+    return true;
+}
+
 // Handles one window event, passing it on to the current screen; false once the game is to end.
 bool Application::dispatch(const sf::Event& event)
 {
@@ -173,6 +188,8 @@ bool Application::dispatch(const sf::Event& event)
             toggleFullscreen();
         return true;
     }
+    if (handleMuteKey(event))
+        return true;
     if (event.type == sf::Event::Resized)
         fitToWindow(event.size.width, event.size.height);
     else if (event.type == sf::Event::GainedFocus)
@@ -211,6 +228,7 @@ bool Application::deliverAll(const std::vector<sf::Event>& events)
 bool Application::runSteps(std::int64_t steps)
 {
     for (std::int64_t i = 0; i < steps; ++i) {
+        soundSwitch.step();
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;
     }
@@ -272,6 +290,7 @@ void Application::paintWindow()
     picture.setScale(static_cast<float>(scaleX), static_cast<float>(scaleY));
     picture.setPosition(static_cast<float>(offsetX), static_cast<float>(offsetY));
     window.draw(picture);
+    soundSwitch.draw(window, picture.getTransform(), canvasWidth());
 }
 
 // The backdrop: one faint random stripe per block row, top to bottom, in one draw call. Faint

@@ -3,6 +3,8 @@
 #include "shell/GamepadMapper.hpp"
 #include "shell/HeldKeys.hpp"
 #include "shell/Module.hpp"
+#include "shell/SoundEffects.hpp"
+#include "shell/SoundSwitch.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -49,6 +51,8 @@ public:
     std::int64_t stepsSincePicture = 0;
     // The backdrop's stripe colours, top to bottom; a frozen picture keeps them.
     std::vector<sf::Color> stripeColours;
+    SoundEffects sounds;
+    SoundSwitch soundSwitch;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
@@ -80,6 +84,7 @@ private:
     std::int64_t takeDueSteps();
     bool dispatchEvents();
     bool dispatch(const sf::Event& event);
+    bool handleMuteKey(const sf::Event& event);
     bool deliver(const sf::Event& event);
     bool deliverAll(const std::vector<sf::Event>& events);
     bool loseFocus();

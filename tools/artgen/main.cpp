@@ -2,14 +2,16 @@
 //
 //   gutterbite_artgen OUT_DIR [STREET_PREVIEW_PNG]
 //
-// OUT_DIR receives the fifteen PNGs and the two OGGs, byte for byte the same
+// OUT_DIR receives the fifteen PNGs, the two tunes and the sound effects in sfx/, byte for byte the same
 // on every run. With a second argument it also draws the street preview there.
 #include "art.hpp"
 #include "grid.hpp"
 #include "music.hpp"
 #include "preview.hpp"
+#include "sfx.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
         savePng(image, out + name);
     writeTheme(out + "theme.ogg");
     writeJingle(out + "jingle.ogg");
+    std::filesystem::create_directories(out + "sfx");
+    writeEffects(out + "sfx");
 
     if (argc == 3)
         savePng(makeStreetPreview(images), argv[2]);

@@ -109,10 +109,12 @@ void Mix::accumulate(long index, double value) {
 
 void Mix::add(const Note& note) {
     const long total = note.length + static_cast<long>(releaseSeconds(note.wave) * sampleRate_);
-    const double dt = note.frequency / sampleRate_;
     double phase = 0.0;
     Noise noise;
     for (long i = 0; i < total; ++i) {
+        const double held = note.length > 0 ? static_cast<double>(std::min(i, note.length)) / note.length : 1.0;
+        const double slid = std::pow(note.glide, held);
+        const double dt = note.frequency * slid / sampleRate_;
         double v = 0.0;
         switch (note.wave) {
         case Wave::Pulse12: v = pulse(phase, dt, 0.125); break;

@@ -16,6 +16,9 @@ struct Note {
     double frequency;
     Wave wave;
     double volume;
+    // The pitch slides to frequency * glide by the end of the held part, evenly in
+    // semitones; 1 holds it steady.
+    double glide = 1.0;
 };
 
 class Mix {
