@@ -40,6 +40,8 @@ constexpr std::size_t wander = sampleRate / 10;
 constexpr double scriptVolume = 0.5;
 // The sound card's mixing block, set in its configuration.
 constexpr std::size_t mixBlock = 1024;
+// How many blocks apart the effects of one pass, or of two consecutive passes, may begin.
+constexpr std::size_t maxBlocksApart = 3;
 // A sample louder than this counts as sound.
 constexpr int audible = 300;
 
@@ -373,12 +375,15 @@ std::vector<Heard> readReport(const std::filesystem::path& path)
     return report;
 }
 
-// The effects one pass started, in the order it started them.
+// The effects that one pass, or passes of consecutive steps, started, in the order they
+// started them. Two passes a step apart may run less than a mixing block apart when the first
+// ran late, so their sounds can begin in one block: they are found together.
 struct Pass {
     long step;
     double seconds;
     std::vector<std::string> names;
     std::vector<std::vector<sf::Int16>> sounds;
+    long lastStep;
 };
 
 std::vector<Pass> passesOf(const std::vector<Heard>& report, const std::string& res)
@@ -387,8 +392,9 @@ std::vector<Pass> passesOf(const std::vector<Heard>& report, const std::string& 
     for (const Heard& heard : report) {
         if (heard.name == "mute")
             continue;
-        if (passes.empty() || passes.back().step != heard.step)
-            passes.push_back({heard.step, heard.seconds, {}, {}});
+        if (passes.empty() || heard.step > passes.back().lastStep + 1)
+            passes.push_back({heard.step, heard.seconds, {}, {}, heard.step});
+        passes.back().lastStep = heard.step;
         passes.back().names.push_back(heard.name);
         passes.back().sounds.push_back(decode(res + "sfx/" + heard.name + ".ogg"));
     }
@@ -403,20 +409,22 @@ struct Placing {
 };
 
 // The sound card mixes in blocks and starts a sound at the first block after it is played,
-// so every effect begins on the block grid, and two effects of one pass begin in the same
-// block or, if a block ended between them, in the next. Tries every grid place near
-// `expected` and every such split, comparing the first `length` samples. Without a grid yet
-// (no phase), it tries every sample.
+// so every effect begins on the block grid, and each effect of a pass begins in the same
+// block as the one before it or up to maxBlocksApart blocks later (a step is about one and a
+// half blocks). Tries every grid place near `expected` and every such spacing, comparing the
+// first `length` samples. Without a grid yet (no phase), it tries every sample.
 Placing placePass(const std::vector<sf::Int16>& recording, const Pass& pass, std::size_t expected,
                   std::optional<std::size_t> phase, std::size_t length)
 {
     Placing best;
     const std::size_t first = expected > wander ? expected - wander : 0;
     const std::size_t count = pass.sounds.size();
-    for (unsigned split = 0; split < (1u << (count - 1)); ++split) {
+    const std::size_t spacings = static_cast<std::size_t>(std::pow(maxBlocksApart + 1, count - 1));
+    for (std::size_t spacing = 0; spacing < spacings; ++spacing) {
         std::vector<std::size_t> delays(count, 0);
-        for (std::size_t k = 1; k < count; ++k)
-            delays[k] = delays[k - 1] + ((split >> (k - 1)) & 1u ? mixBlock : 0);
+        std::size_t digits = spacing;
+        for (std::size_t k = 1; k < count; ++k, digits /= maxBlocksApart + 1)
+            delays[k] = delays[k - 1] + digits % (maxBlocksApart + 1) * mixBlock;
         std::vector<sf::Int16> piece(length, 0);
         for (std::size_t k = 0; k < count; ++k) {
             for (std::size_t i = delays[k]; i < length && i - delays[k] < pass.sounds[k].size(); ++i)
