@@ -1,4 +1,6 @@
 #include "IngameFixture.hpp"
+#include "ScratchFolder.hpp"
+#include "WorkingDirectory.hpp"
 
 #include <filesystem>
 
@@ -120,26 +122,16 @@ TEST_F(IngameTest, StartGameOverEntersTheGameOverScreenAndBeginsTheLeave)
 // Runs a body in a scratch folder holding a copy of the images, less some.
 class IngameMissingImageTest : public ::testing::Test {
 protected:
-    std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::path scratch = std::filesystem::temp_directory_path() / "ingame_missing_image";
+    test::ScratchFolder scratch{"gutterbite-missing-image"};
+    std::filesystem::path res = scratch.root / "res";
 
-    void SetUp() override
-    {
-        std::filesystem::remove_all(scratch);
-        std::filesystem::create_directories(scratch);
-        std::filesystem::copy(home / "res", scratch / "res");
-        std::filesystem::current_path(scratch);
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(scratch);
-    }
+    void SetUp() override { std::filesystem::copy(std::filesystem::path(GUTTERBITE_SOURCE_DIR) / "res", res); }
 };
 
 TEST_F(IngameMissingImageTest, InitStopsAtTheFirstImageThatFails)
 {
-    std::filesystem::remove(scratch / "res" / "lifebar.png");
+    std::filesystem::remove(res / "lifebar.png");
+    test::WorkingDirectory inScratch(scratch.root);
     Application app;
     Ingame game;
     EXPECT_FALSE(game.init(app));
