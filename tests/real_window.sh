@@ -62,13 +62,13 @@ risen() { above "$(mean "$1" $picture)" 0.02; }
 # The canvas is black all over, now and still a third of a second later (a fade's last
 # step is black too, but only for a step).
 black_for_a_while() { [ "$(mean "$1" $picture)" = 0 ] && sleep 0.3 && shot "$1" && [ "$(mean "$1" $picture)" = 0 ]; }
-# The menu at rest: its background and white title are up and the bottom right, where the
-# monster comes to stand, holds still for half a second.
+# The menu at rest: its background and white title are up, and the title at the top and the
+# monster at the bottom right hold still for half a second (the selected item flickers).
 menu_at_rest() {
   above "$(mean "$1" $picture)" 0.05 && [ "$(white_pixels "$1" 840 112 55 14)" -gt 50 ] || return 1
   sleep 0.5
   shot "$1-again"
-  [ "$(differing "$1" "$1-again" 140 480 650 270)" -eq 0 ]
+  [ "$(differing "$1" "$1-again" 1169 356 55 14)" -eq 0 ] && [ "$(differing "$1" "$1-again" 320 350 903 400)" -eq 0 ]
 }
 # In play with the objective posted: full hearts in the health bar (canvas 5..37, 5..13),
 # a colour only play shows, and white text over it.
