@@ -9,12 +9,19 @@ namespace {
 using namespace mog;
 using mog::test::IngameTest;
 
-TEST(IngameConstruction, FadeFieldsAreDefinedBeforeAnyLeave)
+// A game left half-way through its fade-out and started again plays on: no leave is left over.
+TEST_F(IngameTest, EnteringAgainAfterALeaveStartsWithNoLeaveUnderWay)
 {
-    const Ingame game;
-    EXPECT_EQ(game.fadeStep, 0);
-    EXPECT_EQ(game.nextModule, 0);
-    EXPECT_FALSE(game.leaving);
+    startRunning();
+    press(sf::Keyboard::Escape);
+    update(3);
+    ASSERT_TRUE(game->leaving);
+    game->enter();
+    log.clear();
+    update(game->fadeIn + 30);
+    EXPECT_FALSE(game->leaving);
+    EXPECT_EQ(app.currentModule, IngameModule);
+    EXPECT_TRUE(log.empty()) << log.front();
 }
 
 TEST_F(IngameTest, InitSetsUpTheSpritesAndStartsLevelZero)
