@@ -1,8 +1,11 @@
 #pragma once
 
+#include "KeyEvent.hpp"
 #include "shell/Application.hpp"
 #include "RecordingModule.hpp"
+#include "ScratchFolder.hpp"
 #include "TestFont.hpp"
+#include "WorkingDirectory.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -23,26 +26,9 @@ namespace mog::test {
 // the working directory, so the screens find it through their "./res/..." paths.
 class ScratchResources {
 public:
-    std::filesystem::path root;
+    ScratchResources() { std::filesystem::create_directory(folder.root / "res"); }
 
-    ScratchResources() : previous(std::filesystem::current_path())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gutterbite-screens-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        std::filesystem::create_directory(root / "res");
-        std::filesystem::current_path(root);
-    }
-
-    ~ScratchResources()
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(root);
-    }
-
-    ScratchResources(const ScratchResources&) = delete;
-    ScratchResources& operator=(const ScratchResources&) = delete;
-
-    std::string path(const std::string& name) const { return (root / "res" / name).string(); }
+    std::string path(const std::string& name) const { return (folder.root / "res" / name).string(); }
 
     void writePicture(const std::string& name, unsigned width, unsigned height, sf::Color colour) const
     {
@@ -67,7 +53,8 @@ public:
     void remove(const std::string& name) const { std::filesystem::remove(path(name)); }
 
 private:
-    std::filesystem::path previous;
+    ScratchFolder folder{"gutterbite-screens"};
+    WorkingDirectory inFolder{folder.root};
 };
 
 // Collects what SFML writes to its error stream while it lives.
@@ -81,14 +68,6 @@ private:
     std::ostringstream text;
     std::streambuf* saved;
 };
-
-inline sf::Event keyEvent(sf::Keyboard::Key key, sf::Event::EventType type = sf::Event::KeyPressed)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
 
 // Colours of the generated pictures.
 const sf::Color splashColour(200, 30, 30);
@@ -138,9 +117,10 @@ protected:
             app.modules[app.currentModule]->update(33333);
     }
 
-    void press(sf::Keyboard::Key key, sf::Event::EventType type = sf::Event::KeyPressed)
+    void press(sf::Keyboard::Key key) { app.modules[app.currentModule]->handleEvent(keyEvent(sf::Event::KeyPressed, key)); }
+    void release(sf::Keyboard::Key key)
     {
-        app.modules[app.currentModule]->handleEvent(keyEvent(key, type));
+        app.modules[app.currentModule]->handleEvent(keyEvent(sf::Event::KeyReleased, key));
     }
 
     sf::Image picture()

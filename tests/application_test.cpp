@@ -1,7 +1,7 @@
 #include "gfx/Palette.hpp"
 #include "shell/Application.hpp"
 #include "shell/BlockSize.hpp"
-#include "shell/KeyEvent.hpp"
+#include "KeyEvent.hpp"
 #include "RecordingModule.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -19,17 +19,9 @@ namespace {
 
 using mog::test::RecordingModule;
 
-using mog::keyEvent;
-
-sf::Event keyPress(sf::Keyboard::Key key)
-{
-    return keyEvent(sf::Event::KeyPressed, key);
-}
-
-sf::Event keyRelease(sf::Keyboard::Key key)
-{
-    return keyEvent(sf::Event::KeyReleased, key);
-}
+using mog::test::keyEvent;
+using mog::test::pressed;
+using mog::test::released;
 
 sf::Event windowEvent(sf::Event::EventType type)
 {
@@ -122,7 +114,7 @@ TEST_F(LoopTest, DueStepsComeFromTheAccumulatedTime)
 TEST_F(LoopTest, APassWithNoDueStepRestsUntilTheNextStepAndTouchesNothing)
 {
     openWindow();
-    events.push_back(keyPress(sf::Keyboard::A));
+    events.push_back(keyEvent(pressed, sf::Keyboard::A));
     elapsed.push_back(sf::microseconds(1000));
     EXPECT_TRUE(app.runPass());
     EXPECT_TRUE(log.empty());
@@ -138,7 +130,7 @@ TEST_F(LoopTest, APassWithNoDueStepRestsUntilTheNextStepAndTouchesNothing)
 TEST_F(LoopTest, EventsThenStepsThenOnePicture)
 {
     openWindow();
-    events = {keyPress(sf::Keyboard::A), keyPress(sf::Keyboard::B)};
+    events = {keyEvent(pressed, sf::Keyboard::A), keyEvent(pressed, sf::Keyboard::B)};
     elapsed.push_back(sf::microseconds(66666));
     EXPECT_TRUE(app.runPass());
     EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:event", "0:update", "0:update", "0:draw"}));
@@ -148,7 +140,7 @@ TEST_F(LoopTest, EventsThenStepsThenOnePicture)
 TEST_F(LoopTest, ClosingTheWindowEndsThePassAtOnce)
 {
     openWindow();
-    events = {keyPress(sf::Keyboard::A), closed(), keyPress(sf::Keyboard::B)};
+    events = {keyEvent(pressed, sf::Keyboard::A), closed(), keyEvent(pressed, sf::Keyboard::B)};
     elapsed.push_back(sf::microseconds(100000));
     EXPECT_FALSE(app.runPass());
     EXPECT_EQ(log, (std::vector<std::string>{"0:event"})) << "no further events, steps or picture";
@@ -159,7 +151,7 @@ TEST_F(LoopTest, QuittingFromAnEventOrAStepEndsTheLoopWithoutAPicture)
 {
     openWindow();
     module(0).onEvent = [this](const sf::Event&) { app.currentModule = mog::Quit; };
-    events = {keyPress(sf::Keyboard::A), keyPress(sf::Keyboard::B)};
+    events = {keyEvent(pressed, sf::Keyboard::A), keyEvent(pressed, sf::Keyboard::B)};
     elapsed.push_back(sf::microseconds(33333));
     EXPECT_FALSE(app.runPass());
     EXPECT_EQ(log, (std::vector<std::string>{"0:event"}));
@@ -258,7 +250,7 @@ TEST_F(LoopTest, GamepadEventsReachTheScreenAsKeys)
 TEST_F(LoopTest, F11TogglesFullscreenAndNeverReachesTheScreens)
 {
     openWindow();
-    sf::Event f11 = keyPress(sf::Keyboard::F11);
+    sf::Event f11 = keyEvent(pressed, sf::Keyboard::F11);
     sf::Event f11Up = f11;
     f11Up.type = sf::Event::KeyReleased;
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
@@ -310,18 +302,18 @@ TEST(BlockSize, KeepsTheProportionsOfTheGamesOwnWindow)
 TEST_F(LoopTest, AKeyBelongsToTheScreenItWentDownOn)
 {
     openWindow();
-    passWith({keyPress(sf::Keyboard::Escape)});
+    passWith({keyEvent(pressed, sf::Keyboard::Escape)});
     app.currentModule = mog::MenuModule;
     log.clear();
     // The key's auto-repeats and its release are swallowed on the next screen...
-    passWith({keyPress(sf::Keyboard::Escape), keyPress(sf::Keyboard::Escape), keyRelease(sf::Keyboard::Escape)});
+    passWith({keyEvent(pressed, sf::Keyboard::Escape), keyEvent(pressed, sf::Keyboard::Escape), keyEvent(released, sf::Keyboard::Escape)});
     EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 0);
     // ...which gets the next press, its repeats and its release.
-    passWith({keyPress(sf::Keyboard::Escape), keyPress(sf::Keyboard::Escape), keyRelease(sf::Keyboard::Escape)});
+    passWith({keyEvent(pressed, sf::Keyboard::Escape), keyEvent(pressed, sf::Keyboard::Escape), keyEvent(released, sf::Keyboard::Escape)});
     EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 3);
     // A release of a key that went down in another window still reaches the screen.
     log.clear();
-    passWith({keyRelease(sf::Keyboard::Left)});
+    passWith({keyEvent(released, sf::Keyboard::Left)});
     EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 1);
 }
 
@@ -342,9 +334,9 @@ TEST_F(LoopTest, LosingTheFocusReleasesTheKeysTheScreenHolds)
     }
     const std::string returnKey = std::to_string(sf::Keyboard::Return);
     const std::string left = std::to_string(sf::Keyboard::Left);
-    passWith({keyPress(sf::Keyboard::Return)});
+    passWith({keyEvent(pressed, sf::Keyboard::Return)});
     app.currentModule = mog::MenuModule;
-    passWith({keyPress(sf::Keyboard::Left), keyPress(sf::Keyboard::Down), keyRelease(sf::Keyboard::Down)});
+    passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::Down), keyEvent(released, sf::Keyboard::Down)});
     seen.clear();
     passWith({windowEvent(sf::Event::LostFocus)});
     EXPECT_FALSE(app.focused);
@@ -352,7 +344,7 @@ TEST_F(LoopTest, LosingTheFocusReleasesTheKeysTheScreenHolds)
     EXPECT_EQ(seen, (std::vector<std::string>{"1:-" + left, "1:lost"}));
 
     seen.clear();
-    passWith({windowEvent(sf::Event::GainedFocus), keyRelease(sf::Keyboard::Left), keyPress(sf::Keyboard::Return)});
+    passWith({windowEvent(sf::Event::GainedFocus), keyEvent(released, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::Return)});
     EXPECT_TRUE(app.focused);
     EXPECT_EQ(seen, (std::vector<std::string>{"1:-" + left, "1:+" + returnKey}))
         << "Return is all up after the focus came back: a fresh press";

@@ -82,8 +82,8 @@ TEST_F(GameOverTest, KeysChangeNothing)
     app.currentModule = mog::GameOverModule;
     log.clear();
     using K = sf::Keyboard;
-    const std::vector<sf::Event> keys = {keyEvent(K::Return), keyEvent(K::Escape), keyEvent(K::Space),
-                                         keyEvent(K::Return, sf::Event::KeyReleased)};
+    const std::vector<sf::Event> keys = {keyEvent(pressed, K::Return), keyEvent(pressed, K::Escape), keyEvent(pressed, K::Space),
+                                         keyEvent(released, K::Return)};
     EXPECT_EQ(course(keys), untouched);
 }
 
@@ -158,13 +158,11 @@ TEST_F(GameOverTest, AMissingFontFailsStartUp)
 
 TEST(GameOverResources, TheGamesOwnFontLoads)
 {
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(GUTTERBITE_SOURCE_DIR);
+    WorkingDirectory inSource(GUTTERBITE_SOURCE_DIR);
     mog::Application app;
     ASSERT_TRUE(app.canvas.create(mog::canvasPixelsWide, mog::canvasPixelsHigh));
     GameOver gameOver;
     EXPECT_TRUE(gameOver.init(app));
-    std::filesystem::current_path(previous);
 }
 
 } // namespace

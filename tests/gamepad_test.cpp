@@ -1,4 +1,5 @@
 #include "shell/GamepadMapper.hpp"
+#include "shell/KeyEvent.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,11 +140,8 @@ TEST(GamepadMapper, EachPadKeepsItsOwnSticks)
 
 TEST(GamepadMapper, KeyboardEventsAreNotItsBusiness)
 {
-    sf::Event key;
-    key.type = sf::Event::KeyPressed;
-    key.key = {sf::Keyboard::A, false, false, false, false};
     mog::GamepadMapper mapper;
-    EXPECT_TRUE(mapper.translate(key).empty());
+    EXPECT_TRUE(mapper.translate(mog::keyEvent(sf::Event::KeyPressed, sf::Keyboard::A)).empty());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "IngameFixture.hpp"
+#include "ScratchFolder.hpp"
+#include "WorkingDirectory.hpp"
 
 #include <filesystem>
 
@@ -7,12 +9,19 @@ namespace {
 using namespace mog;
 using mog::test::IngameTest;
 
-TEST(IngameConstruction, FadeFieldsAreDefinedBeforeAnyLeave)
+// A game left half-way through its fade-out and started again plays on: no leave is left over.
+TEST_F(IngameTest, EnteringAgainAfterALeaveStartsWithNoLeaveUnderWay)
 {
-    const Ingame game;
-    EXPECT_EQ(game.fadeStep, 0);
-    EXPECT_EQ(game.nextModule, 0);
-    EXPECT_FALSE(game.leaving);
+    startRunning();
+    press(sf::Keyboard::Escape);
+    update(3);
+    ASSERT_TRUE(game->leaving);
+    game->enter();
+    log.clear();
+    update(game->fadeIn + 30);
+    EXPECT_FALSE(game->leaving);
+    EXPECT_EQ(app.currentModule, IngameModule);
+    EXPECT_TRUE(log.empty()) << log.front();
 }
 
 TEST_F(IngameTest, InitSetsUpTheSpritesAndStartsLevelZero)
@@ -120,26 +129,16 @@ TEST_F(IngameTest, StartGameOverEntersTheGameOverScreenAndBeginsTheLeave)
 // Runs a body in a scratch folder holding a copy of the images, less some.
 class IngameMissingImageTest : public ::testing::Test {
 protected:
-    std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::path scratch = std::filesystem::temp_directory_path() / "ingame_missing_image";
+    test::ScratchFolder scratch{"gutterbite-missing-image"};
+    std::filesystem::path res = scratch.root / "res";
 
-    void SetUp() override
-    {
-        std::filesystem::remove_all(scratch);
-        std::filesystem::create_directories(scratch);
-        std::filesystem::copy(home / "res", scratch / "res");
-        std::filesystem::current_path(scratch);
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(scratch);
-    }
+    void SetUp() override { std::filesystem::copy(std::filesystem::path(GUTTERBITE_SOURCE_DIR) / "res", res); }
 };
 
 TEST_F(IngameMissingImageTest, InitStopsAtTheFirstImageThatFails)
 {
-    std::filesystem::remove(scratch / "res" / "lifebar.png");
+    std::filesystem::remove(res / "lifebar.png");
+    test::WorkingDirectory inScratch(scratch.root);
     Application app;
     Ingame game;
     EXPECT_FALSE(game.init(app));

@@ -6,7 +6,8 @@ set -euo pipefail
 build=$1
 work=$(mktemp -d)
 game=""
-trap 'kill $game 2>/dev/null || true; rm -rf "$work"' EXIT
+# The game is usually gone by now: a kill that finds nothing must not fail the test (set -e).
+trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for file in bin/gutterbite lib/gutterbite/gutterbite lib/gutterbite/res/font.png share/man/man6/gutterbite.6 \
             share/applications/org.gutterbite.gutterbite.desktop share/metainfo/org.gutterbite.gutterbite.metainfo.xml \

@@ -2,7 +2,6 @@
 #include "screens/Menu.hpp"
 #include "ScreenFixture.hpp"
 
-#include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,11 +91,12 @@ TEST_F(IntroTest, APictureRestingOnTheJingleRowDoesNotRestartItEveryStep)
     Intro& intro = start(152);
     step(199);
     ASSERT_EQ(intro.jingle.getStatus(), sf::SoundSource::Playing);
-    sf::sleep(sf::milliseconds(400));
+    // Moved on in the tune rather than waited for: a restart would bring it back to 0.
+    intro.jingle.setPlayingOffset(sf::seconds(1));
     step(8); // resting at row -60 until the switch
     EXPECT_EQ(app.currentModule, mog::IntroModule);
     EXPECT_EQ(intro.jingle.getStatus(), sf::SoundSource::Playing);
-    EXPECT_GE(intro.jingle.getPlayingOffset().asMilliseconds(), 300) << "the jingle was started over";
+    EXPECT_GE(intro.jingle.getPlayingOffset().asMilliseconds(), 1000) << "the jingle was started over";
 }
 
 TEST_F(IntroTest, ReturnFadesOutAndEveryRepeatStartsTheFadeOver)
@@ -154,7 +154,7 @@ TEST_F(IntroTest, EverythingButAReturnPressIsIgnored)
     other.type = sf::Event::TextEntered;
     other.text.unicode = '\r';
     intro.handleEvent(other);
-    press(sf::Keyboard::Return, sf::Event::KeyReleased);
+    release(sf::Keyboard::Return);
     for (const auto key : {sf::Keyboard::Escape, sf::Keyboard::Space, sf::Keyboard::Up, sf::Keyboard::Down})
         press(key);
     EXPECT_FALSE(intro.leaving);
@@ -238,8 +238,7 @@ TEST_F(IntroTest, AMissingPictureOrFontFailsStartUp)
 
 TEST(IntroResources, TheGamesOwnPictureIsTallEnoughForTheJingle)
 {
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(GUTTERBITE_SOURCE_DIR);
+    WorkingDirectory inSource(GUTTERBITE_SOURCE_DIR);
     mog::Application app;
     ASSERT_TRUE(app.canvas.create(mog::canvasPixelsWide, mog::canvasPixelsHigh));
     Intro intro;
@@ -247,7 +246,6 @@ TEST(IntroResources, TheGamesOwnPictureIsTallEnoughForTheJingle)
     EXPECT_GE(intro.splashTexture.getSize().y, 152u);
     EXPECT_GE(intro.fontTexture.getSize().x, 5u * 128);
     EXPECT_NE(intro.jingle.getChannelCount(), 0u) << "the jingle opens";
-    std::filesystem::current_path(previous);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "screens/Menu.hpp"
 #include "ScreenFixture.hpp"
 
-#include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,23 +69,23 @@ TEST_F(MenuTest, KeysFollowTheFadesAndTheStages)
     };
     using K = sf::Keyboard;
     const Case cases[] = {
-        {"escape during the fade-in", 8, {keyEvent(K::Escape)}, false, 0, 0, {}},
-        {"escape once the fade-in is over", 9, {keyEvent(K::Escape)}, true, mog::Quit, 0, {}},
+        {"escape during the fade-in", 8, {keyEvent(pressed, K::Escape)}, false, 0, 0, {}},
+        {"escape once the fade-in is over", 9, {keyEvent(pressed, K::Escape)}, true, mog::Quit, 0, {}},
         {"return and arrows before the items are all out", stepsToRest - 1,
-         {keyEvent(K::Down), keyEvent(K::Return), keyEvent(K::Up)}, false, 0, 0, {}},
-        {"up on Start", stepsToRest, {keyEvent(K::Up)}, false, 0, 0, {}},
-        {"down past Exit", stepsToRest, {keyEvent(K::Down), keyEvent(K::Down), keyEvent(K::Down)}, false, 0, 2, {}},
-        {"up from Exit", stepsToRest, {keyEvent(K::Down), keyEvent(K::Down), keyEvent(K::Up)}, false, 0, 1, {}},
+         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return), keyEvent(pressed, K::Up)}, false, 0, 0, {}},
+        {"up on Start", stepsToRest, {keyEvent(pressed, K::Up)}, false, 0, 0, {}},
+        {"down past Exit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Down)}, false, 0, 2, {}},
+        {"up from Exit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Up)}, false, 0, 1, {}},
         {"key releases", stepsToRest,
-         {keyEvent(K::Return, sf::Event::KeyReleased), keyEvent(K::Escape, sf::Event::KeyReleased)}, false, 0, 0, {}},
-        {"other keys", stepsToRest, {keyEvent(K::Space), keyEvent(K::Left), keyEvent(K::Right)}, false, 0, 0, {}},
-        {"return on Start", stepsToRest, {keyEvent(K::Return)}, true, mog::IngameModule, 0, {"2:enter"}},
-        {"return on Credit", stepsToRest, {keyEvent(K::Down), keyEvent(K::Return)}, true, mog::IntroModule, 1,
+         {keyEvent(released, K::Return), keyEvent(released, K::Escape)}, false, 0, 0, {}},
+        {"other keys", stepsToRest, {keyEvent(pressed, K::Space), keyEvent(pressed, K::Left), keyEvent(pressed, K::Right)}, false, 0, 0, {}},
+        {"return on Start", stepsToRest, {keyEvent(pressed, K::Return)}, true, mog::IngameModule, 0, {"2:enter"}},
+        {"return on Credit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return)}, true, mog::IntroModule, 1,
          {"0:enter"}},
-        {"return on Exit", stepsToRest, {keyEvent(K::Down), keyEvent(K::Down), keyEvent(K::Return)}, true, mog::Quit,
+        {"return on Exit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Return)}, true, mog::Quit,
          2, {}},
         {"keys after the choice", stepsToRest,
-         {keyEvent(K::Down), keyEvent(K::Return), keyEvent(K::Up), keyEvent(K::Return), keyEvent(K::Escape)}, true,
+         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return), keyEvent(pressed, K::Up), keyEvent(pressed, K::Return), keyEvent(pressed, K::Escape)}, true,
          mog::IntroModule, 1, {"0:enter"}},
     };
     for (const Case& c : cases) {
@@ -142,12 +141,13 @@ TEST_F(MenuTest, StartKeepsTheThemeGoingAndComingBackDoesNotRestartIt)
     step(9);
     ASSERT_EQ(app.currentModule, mog::IngameModule);
     EXPECT_EQ(menu->themeMusic.getStatus(), sf::SoundSource::Playing);
-    sf::sleep(sf::milliseconds(400));
+    // Moved on in the tune rather than waited for: a restart would bring it back to 0.
+    menu->themeMusic.setPlayingOffset(sf::seconds(1));
     menu->enter();
     app.currentModule = mog::MenuModule;
     step(40);
     EXPECT_EQ(menu->themeMusic.getStatus(), sf::SoundSource::Playing);
-    EXPECT_GE(menu->themeMusic.getPlayingOffset().asMilliseconds(), 300) << "the theme was started over";
+    EXPECT_GE(menu->themeMusic.getPlayingOffset().asMilliseconds(), 1000) << "the theme was started over";
 }
 
 TEST_F(MenuTest, CreditStopsTheThemeAndReplaysTheSplashFromItsStart)
@@ -159,7 +159,7 @@ TEST_F(MenuTest, CreditStopsTheThemeAndReplaysTheSplashFromItsStart)
     intro.leaving = true;
 
     step(stepsToRest);
-    sf::sleep(sf::milliseconds(400));
+    menu->themeMusic.setPlayingOffset(sf::seconds(1)); // so that a start from the beginning shows
     press(sf::Keyboard::Down);
     press(sf::Keyboard::Return);
     EXPECT_EQ(menu->themeMusic.getStatus(), sf::SoundSource::Stopped) << "at the key press";
@@ -305,15 +305,13 @@ TEST_F(MenuTest, AMissingImageFailsStartUpBeforeTheNextOneLoads)
 
 TEST(MenuResources, TheGamesOwnImagesAndThemeLoad)
 {
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(GUTTERBITE_SOURCE_DIR);
+    WorkingDirectory inSource(GUTTERBITE_SOURCE_DIR);
     mog::Application app;
     ASSERT_TRUE(app.canvas.create(mog::canvasPixelsWide, mog::canvasPixelsHigh));
     Menu menu;
     EXPECT_TRUE(menu.init(app));
     EXPECT_NE(menu.themeMusic.getChannelCount(), 0u) << "the theme opens";
     EXPECT_LE(menu.menuMonsterSprite.getLocalBounds().height, 92.f);
-    std::filesystem::current_path(previous);
 }
 
 } // namespace

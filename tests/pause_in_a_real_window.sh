@@ -14,6 +14,10 @@ cpu_share() {
   before=$(cpu_ticks); sleep "$1"; after=$(cpu_ticks)
   awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN { printf "%.1f", 100 * used / hz / s }'
 }
+# The pause sign stands in the middle of the canvas.
+pause_sign() { [ "$(white_pixels "$1" 300 60 490 300)" -gt 100 ]; }
+# The picture is no longer the paused one.
+resumed_from_paused() { [ "$(differing paused "$1" 1280 768 0 0)" -gt 0 ]; }
 # The root window takes the keyboard focus, as when the player clicks elsewhere.
 unfocus() { xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '.*' | head -n 1)"; }
 
@@ -32,20 +36,21 @@ fi
   fail "the window is not centred: $X,$Y"
 
 key Return          # skip the splash
-sleep 4.5
+wait_for menu 15 menu_at_rest || fail "the menu did not come to rest"
 key Return          # "Start"
-sleep 1.5
+wait_for game 10 in_play || fail "no play after Start"
+# The sleep inside is the measurement: the processor used over five seconds of play.
 playing=$(cpu_share 5)
 
 # Left goes down here and comes up in another window: the game pauses and hears the release.
+# The X server hands the game its key press before the loss of focus, and the release goes to
+# the other window, whatever the timing.
 xdotool keydown Left
-sleep 0.3
 unfocus
 xdotool keyup Left
-sleep 0.3
 xdotool windowfocus --sync "$wid"
-sleep 0.3
-shot paused
+wait_for paused 5 pause_sign || fail "no pause sign"
+# The second's wait is the measurement: the picture holds still while paused.
 sleep 1
 shot still-paused
 value=$(differing paused still-paused 1280 768 0 0)
@@ -57,8 +62,8 @@ above 5 "$paused" || fail "paused, the game uses $paused % of a core"
 
 # P again: play goes on, and the monster stands where the pause found it.
 key p
-sleep 0.3
-shot resumed
+wait_for resumed 5 resumed_from_paused || fail "P did not resume"
+# The wait is the measurement: the monster stands still for a second and a half after P.
 sleep 1.5
 shot later
 road="1169 120 55 380"

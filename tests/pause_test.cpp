@@ -13,7 +13,9 @@
 
 namespace {
 
-using mog::keyEvent;
+using mog::test::keyEvent;
+using mog::test::pressed;
+using mog::test::released;
 using mog::test::Replay;
 
 sf::Event windowEvent(sf::Event::EventType type)
@@ -22,9 +24,6 @@ sf::Event windowEvent(sf::Event::EventType type)
     event.type = type;
     return event;
 }
-
-sf::Event press(sf::Keyboard::Key key) { return keyEvent(sf::Event::KeyPressed, key); }
-sf::Event release(sf::Keyboard::Key key) { return keyEvent(sf::Event::KeyReleased, key); }
 
 // Everything a game step moves or counts, as one comparable text.
 std::string snapshot(const mog::Ingame& game)
@@ -93,8 +92,8 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
     const sf::Image picture = replay.picture();
 
     const int nextDraw = firstDrawAfter(7);
-    passes(1, {press(sf::Keyboard::Left), press(sf::Keyboard::Space), press(sf::Keyboard::Return)});
-    passes(90, {press(sf::Keyboard::Left)});
+    passes(1, {keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::Space), keyEvent(pressed, sf::Keyboard::Return)});
+    passes(90, {keyEvent(pressed, sf::Keyboard::Left)});
     EXPECT_EQ(std::rand(), nextDraw) << "no random number is drawn while paused";
     EXPECT_EQ(snapshot(game()), before);
     const sf::Image later = replay.picture();
@@ -102,7 +101,7 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
         << "the paused picture holds still";
 
     // P again: the theme and the street go on, with Left still held.
-    passes(1, {release(sf::Keyboard::P), press(sf::Keyboard::P)});
+    passes(1, {keyEvent(released, sf::Keyboard::P), keyEvent(pressed, sf::Keyboard::P)});
     EXPECT_FALSE(game().paused);
     EXPECT_EQ(theme(), sf::SoundSource::Playing);
     passes(30);
@@ -112,10 +111,10 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
 
 TEST_F(PauseTest, AHeldPTogglesOnlyOnce)
 {
-    passes(20, {press(sf::Keyboard::P)});
+    passes(20, {keyEvent(pressed, sf::Keyboard::P)});
     EXPECT_TRUE(game().paused);
     replay.release(sf::Keyboard::P);
-    passes(20, {press(sf::Keyboard::P)});
+    passes(20, {keyEvent(pressed, sf::Keyboard::P)});
     EXPECT_FALSE(game().paused);
 }
 
@@ -172,7 +171,7 @@ TEST_F(PauseTest, EscapeHeldFromPlayIntoTheMenuDoesNotQuit)
 {
     replay.press(sf::Keyboard::Escape);
     // About two seconds of the key's auto-repeat, well past the menu's fades.
-    passes(60, {press(sf::Keyboard::Escape)});
+    passes(60, {keyEvent(pressed, sf::Keyboard::Escape)});
     EXPECT_TRUE(replay.running);
     EXPECT_EQ(current(), mog::MenuModule);
     replay.release(sf::Keyboard::Escape);

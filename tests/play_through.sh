@@ -15,43 +15,35 @@ ended_with() { # waits for the game to end; checks its exit code
 }
 
 start_game
-sleep 0.8
-shot splash-start
+wait_for splash-start 10 presented || fail "no picture in the window"
 value=$(mean splash-start $left_margin); above "$value" 0.005 || fail "no stripes in the margin ($value)"
 value=$(mean splash-start $picture); [ "$value" = 0 ] || fail "the splash should start on plain black ($value)"
-sleep 5
-shot splash-risen
-value=$(mean splash-risen $picture); above "$value" 0.02 || fail "the splash picture has not risen ($value)"
+wait_for splash-risen 15 risen || fail "the splash picture has not risen"
 
 key Return
-sleep 4.5
-shot menu
+wait_for menu 15 menu_at_rest || fail "the menu did not come to rest"
 value=$(mean menu $picture); above "$value" 0.05 || fail "no menu background ($value)"
 value=$(white_pixels menu 840 112 55 14); [ "$value" -gt 50 ] || fail "no white title at the top of the menu ($value)"
 
 key Return          # "Start"
-sleep 1.5
-shot game
+wait_for game 10 in_play || fail "no play with its objective after Start"
 value=$(white_pixels game 700 240 55 14); [ "$value" -gt 50 ] || fail "no objective text in the game's top left ($value)"
 value=$(differing menu game 140 480 650 270); [ "$value" -gt 100 ] || fail "the game looks like the menu ($value)"
 
 key Escape
-sleep 4.5
-shot menu-again
+wait_for menu-again 15 menu_at_rest || fail "no menu at rest after Escape"
 value=$(differing menu menu-again 140 480 650 270); [ "$value" -eq 0 ] || fail "Escape did not lead back to the menu ($value)"
 
-key Down; sleep 0.2; key Return   # "Credit"
-sleep 0.8
-shot credit
-value=$(mean credit $picture); [ "$value" = 0 ] || fail "Credit should replay the splash from plain black ($value)"
+key Down; key Return   # "Credit"
+wait_for credit 5 black_for_a_while || fail "Credit should replay the splash from plain black"
 
 key Return          # skip the splash again
-sleep 4.5
-key Down; sleep 0.2; key Down; sleep 0.2; key Return   # "Exit"
+wait_for menu-third 15 menu_at_rest || fail "no menu at rest after the splash"
+key Down; key Down; key Return   # "Exit"
 ended_with "Exit"
 
 start_game
-sleep 1
+wait_for closing 10 presented || fail "no picture in the window"
 "$close_window" "$wid"
 ended_with "closing the window"
 

@@ -40,6 +40,40 @@ differing() {
 }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
+# Takes screenshot NAME again and again until CONDITION NAME holds, for at most SECONDS;
+# fails if it never does. Waits for what the game shows rather than for a time.
+wait_for() { # NAME SECONDS CONDITION
+  local name=$1 seconds=$2 condition=$3
+  local deadline=$((SECONDS + seconds))
+  until shot "$name"; "$condition" "$name"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # The canvas covers x 55..1223 and y 14..749 of the window; the rest is the striped margin.
 picture="1169 736 55 14"
 left_margin="55 768 0 0"
+# Conditions on screenshot $1, for wait_for.
+# The first picture is up: the margin shows its stripes.
+presented() { above "$(mean "$1" $left_margin)" 0.005; }
+# The splash picture has risen into view.
+risen() { above "$(mean "$1" $picture)" 0.02; }
+# The canvas is black all over, now and still a third of a second later (a fade's last
+# step is black too, but only for a step).
+black_for_a_while() { [ "$(mean "$1" $picture)" = 0 ] && sleep 0.3 && shot "$1" && [ "$(mean "$1" $picture)" = 0 ]; }
+# The menu at rest: its background and white title are up, and the title at the top and the
+# monster at the bottom right hold still for half a second (the selected item flickers).
+menu_at_rest() {
+  above "$(mean "$1" $picture)" 0.05 && [ "$(white_pixels "$1" 840 112 55 14)" -gt 50 ] || return 1
+  sleep 0.5
+  shot "$1-again"
+  [ "$(differing "$1" "$1-again" 1169 356 55 14)" -eq 0 ] && [ "$(differing "$1" "$1-again" 320 350 903 400)" -eq 0 ]
+}
+# In play with the objective posted: full hearts in the health bar (canvas 5..37, 5..13),
+# a colour only play shows, and white text over it.
+in_play() {
+  [ "$(convert "$shots/$1.png" -crop 224x64+90+54 +repage -fill black +opaque 'rgb(182,31,33)' -fill white \
+       -opaque 'rgb(182,31,33)' -format '%[fx:round(mean*w*h)]' info:)" -gt 100 ] &&
+    [ "$(white_pixels "$1" 700 240 55 14)" -gt 50 ]
+}

@@ -1,6 +1,7 @@
 // The images and tunes in res/: every file the game loads is there, has the
-// layout the game relies on, and the generator in tools/artgen remakes it
-// byte for byte.
+// layout the game relies on, and the generator in tools/artgen remakes the
+// same pictures and sounds.
+#include "ScratchFolder.hpp"
 #include "shell/SoundEffects.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -9,16 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -89,13 +87,17 @@ TEST_P(ImageSize, LoadsWithTheSizeTheGameExpects) {
     EXPECT_LE(size.y, c.maxHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, ImageSize, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             std::replace_if(name.begin(), name.end(),
-                                             [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
-                             return name;
-                         });
+// Names the cases of a table by their file, "voiture_png" for "voiture.png".
+struct ByFile {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        std::string name = info.param.file;
+        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+                        '_');
+        return name;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Resources, ImageSize, ::testing::ValuesIn(kSizes), ByFile());
 
 // ---- Font ------------------------------------------------------------------
 
@@ -244,7 +246,8 @@ TEST_P(BiteFrames, RiseFromTheHole) {
 
 INSTANTIATE_TEST_SUITE_P(Monster, BiteFrames,
                          ::testing::Values(BiteCase{"monstre_arriere.png", 32, 43},
-                                           BiteCase{"monstre_avant.png", 22, 31}));
+                                           BiteCase{"monstre_avant.png", 22, 31}),
+                         ByFile());
 
 TEST(Sprites, MonsterWalkCellsAndLurkPicturesHaveInk) {
     const sf::Image walk = loadImage("monstre.png");
@@ -284,13 +287,20 @@ TEST(Sprites, SplashPictureStandsOnWholeCanvasPixels) {
 
 // ---- Music -----------------------------------------------------------------
 
-std::vector<sf::Int16> decode(const std::string& name, unsigned& rate) {
+std::vector<sf::Int16> decodeFile(const fs::path& path, unsigned& rate, unsigned& channels) {
     sf::InputSoundFile file;
-    EXPECT_TRUE(file.openFromFile((kRes / name).string())) << name;
+    EXPECT_TRUE(file.openFromFile(path.string())) << path;
     rate = file.getSampleRate();
+    channels = file.getChannelCount();
     std::vector<sf::Int16> samples(static_cast<std::size_t>(file.getSampleCount()));
     samples.resize(static_cast<std::size_t>(file.read(samples.data(), samples.size())));
-    EXPECT_EQ(file.getChannelCount(), 1u);
+    return samples;
+}
+
+std::vector<sf::Int16> decode(const std::string& name, unsigned& rate) {
+    unsigned channels = 0;
+    std::vector<sf::Int16> samples = decodeFile(kRes / name, rate, channels);
+    EXPECT_EQ(channels, 1u);
     return samples;
 }
 
@@ -322,7 +332,8 @@ TEST_P(Tune, OpensHasItsLengthAndStaysBelowMinusOneDecibel) {
 
 INSTANTIATE_TEST_SUITE_P(Music, Tune,
                          ::testing::Values(TuneCase{"theme.ogg", 30.f, 60.f},
-                                           TuneCase{"jingle.ogg", 2.f, 3.f}));
+                                           TuneCase{"jingle.ogg", 2.f, 3.f}),
+                         ByFile());
 
 // The menu loops the theme: where its end meets its start the wave must go on
 // as smoothly as it moves on either side of the seam, or the loop clicks.
@@ -376,11 +387,6 @@ INSTANTIATE_TEST_SUITE_P(Sfx, EffectFile, ::testing::ValuesIn(mog::effectPaths),
 
 // ---- Reproducible --------------------------------------------------------
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Paths below dir, such as "sfx/bite.ogg".
 std::set<std::string> filesIn(const fs::path& dir) {
     std::set<std::string> names;
@@ -392,14 +398,52 @@ std::set<std::string> filesIn(const fs::path& dir) {
     return names;
 }
 
-TEST(Generator, RemakesEveryCommittedFileByteForByte) {
-    const fs::path out = fs::temp_directory_path() / ("gutterbite_artgen_" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    fs::create_directories(out);
-    const std::string command = std::string("\"") + GUTTERBITE_ARTGEN + "\" \"" + out.string() + "\"";
+// The same size and the same colour in every pixel.
+void expectSamePixels(const fs::path& made, const fs::path& committed) {
+    sf::Image a, b;
+    ASSERT_TRUE(a.loadFromFile(made.string()));
+    ASSERT_TRUE(b.loadFromFile(committed.string()));
+    ASSERT_EQ(a.getSize(), b.getSize());
+    const std::size_t bytes = 4u * a.getSize().x * a.getSize().y;
+    EXPECT_TRUE(std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr())) << "the pixels differ";
+}
+
+// Root mean square of samples [from, to) of a, less those of b if given.
+double rms(const std::vector<sf::Int16>& a, std::size_t from, std::size_t to,
+           const std::vector<sf::Int16>* b = nullptr) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const double v = static_cast<double>(a[i]) - (b != nullptr ? (*b)[i] : 0);
+        sum += v * v;
+    }
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
+}
+
+// The same length and format, and the same sound. Another build of the Vorbis encoder may
+// round the tune a little differently, so every tenth of a second of the decoded samples may
+// stray by a share of the tune's own loudness (a whole second encoding of the tune strays by
+// a quarter at most); a changed note or instrument strays by far more where it plays.
+void expectSameSound(const fs::path& made, const fs::path& committed) {
+    unsigned rateA = 0, rateB = 0, channelsA = 0, channelsB = 0;
+    const std::vector<sf::Int16> a = decodeFile(made, rateA, channelsA);
+    const std::vector<sf::Int16> b = decodeFile(committed, rateB, channelsB);
+    EXPECT_EQ(rateA, rateB);
+    EXPECT_EQ(channelsA, channelsB);
+    ASSERT_EQ(a.size(), b.size());
+    const double loudness = rms(b, 0, b.size());
+    const std::size_t block = std::max(1u, rateB * channelsB / 10);
+    for (std::size_t from = 0; from < a.size(); from += block) {
+        const std::size_t to = std::min(a.size(), from + block);
+        ASSERT_LE(rms(a, from, to, &b), 0.4 * loudness) << "the decoded samples differ from sample " << from;
+    }
+}
+
+TEST(Generator, RemakesEveryCommittedPictureAndSound) {
+    const mog::test::ScratchFolder out("gutterbite-artgen");
+    const std::string command = std::string("\"") + GUTTERBITE_ARTGEN + "\" \"" + out.root.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    const std::set<std::string> made = filesIn(out);
+    const std::set<std::string> made = filesIn(out.root);
     EXPECT_EQ(made, filesIn(kRes));
     std::set<std::string> loadedByTheGame = {
         "font.png", "emblem.png", "decor_arriere.png", "decor_millieu.png", "decor_avant.png",
@@ -409,9 +453,13 @@ TEST(Generator, RemakesEveryCommittedFileByteForByte) {
     for (const std::string& path : mog::effectPaths)
         loadedByTheGame.insert("sfx/" + effectName(path));
     EXPECT_EQ(made, loadedByTheGame);
-    for (const std::string& name : made)
-        EXPECT_TRUE(readAll(out / name) == readAll(kRes / name)) << name << " differs from res/";
-    fs::remove_all(out);
+    for (const std::string& name : made) {
+        SCOPED_TRACE(name);
+        if (fs::path(name).extension() == ".png")
+            expectSamePixels(out.root / name, kRes / name);
+        else
+            expectSameSound(out.root / name, kRes / name);
+    }
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST(SoundEffects, EffectsCloseTogetherEachGetAVoiceUntilTheOldestIsTakenAgain)
 TEST(SoundEffects, AFileThatDoesNotLoadLeavesOnlyItsEffectSilent)
 {
     test::ScratchResources res;
-    std::filesystem::create_directory(res.root / "res" / "sfx");
+    std::filesystem::create_directory(res.path("sfx"));
     res.writeTone("sfx/bite.ogg", 0.1f, 440.f);
     std::ofstream(res.path("sfx/eat.ogg")) << "not a sound\n";
     test::ErrorCapture errors;
