@@ -1,6 +1,7 @@
 // The images and tunes in res/: every file the game loads is there, has the
 // layout the game relies on, and the generator in tools/artgen remakes it
 // byte for byte.
+#include "shell/ResourceManifest.hpp"
 #include "shell/SoundEffects.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -401,14 +402,7 @@ TEST(Generator, RemakesEveryCommittedFileByteForByte) {
 
     const std::set<std::string> made = filesIn(out);
     EXPECT_EQ(made, filesIn(kRes));
-    std::set<std::string> loadedByTheGame = {
-        "font.png", "emblem.png", "decor_arriere.png", "decor_millieu.png", "decor_avant.png",
-        "voiture.png", "personnages.png", "monstre.png", "monstre_arriere.png", "monstre_avant.png",
-        "monstre_arriere_cache.png", "monstre_avant_cache.png", "menu_monster.png", "lifebar.png",
-        "icon.png", "theme.ogg", "jingle.ogg"};
-    for (const std::string& path : mog::effectPaths)
-        loadedByTheGame.insert("sfx/" + effectName(path));
-    EXPECT_EQ(made, loadedByTheGame);
+    EXPECT_EQ(made, mog::resourceManifest());
     for (const std::string& name : made)
         EXPECT_TRUE(readAll(out / name) == readAll(kRes / name)) << name << " differs from res/";
     fs::remove_all(out);

@@ -24,15 +24,14 @@ bool Intro::init(Application& application)
     return true;
 }
 
+// Stops at the first image that fails: the font is not tried without the splash picture.
 bool Intro::loadImages()
 {
-    sf::Texture* const textures[] = {&splashTexture, &fontTexture};
-    sf::Sprite* const sprites[] = {&splashSprite, &fontSprite};
-    for (std::size_t i = 0; i < introTexturePaths.size(); ++i) {
-        if (!textures[i]->loadFromFile(introTexturePaths[i]))
-            return false;
-        sprites[i]->setTexture(*textures[i]);
-    }
+    if (!splashTexture.loadFromFile(introTexturePaths[splashImage]) ||
+        !fontTexture.loadFromFile(introTexturePaths[introFontImage]))
+        return false;
+    splashSprite.setTexture(splashTexture);
+    fontSprite.setTexture(fontTexture);
     return true;
 }
 

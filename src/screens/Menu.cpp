@@ -41,14 +41,16 @@ bool Menu::init(Application& application)
     return true;
 }
 
+// Stops at the first image that fails: the rest are not tried.
 bool Menu::loadImages()
 {
-    sf::Sprite* const sprites[] = {&backgroundSprite, &fontSprite, &menuMonsterSprite};
-    for (std::size_t i = 0; i < menuTexturePaths.size(); ++i) {
+    for (std::size_t i = 0; i < menuTextures.size(); ++i) {
         if (!menuTextures[i].loadFromFile(menuTexturePaths[i]))
             return false;
-        sprites[i]->setTexture(menuTextures[i]);
     }
+    backgroundSprite.setTexture(menuTextures[menuStreetImage]);
+    fontSprite.setTexture(menuTextures[menuFontImage]);
+    menuMonsterSprite.setTexture(menuTextures[menuMonsterImage]);
     return true;
 }
 
