@@ -10,8 +10,6 @@ namespace mog {
 namespace {
 // The jingle starts when the picture's top edge reaches this row.
 constexpr std::int32_t jingleRow = -60;
-// Fade levels run 1 to 8 on the old screen; the step that reaches this one switches.
-constexpr std::int32_t fadeOutSteps = 9;
 } // namespace
 
 bool Intro::init(Application& application)
@@ -70,10 +68,8 @@ bool Intro::update(std::int64_t)
 
 void Intro::advanceFade()
 {
-    if (++fadeStep < fadeOutSteps)
-        return;
-    app->currentModule = nextModule;
-    app->modules[nextModule]->enter();
+    if (countFadeOut(fadeStep, nextModule))
+        app->modules[nextModule]->enter();
 }
 
 void Intro::startJingleAtItsRow()

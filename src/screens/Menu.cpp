@@ -9,7 +9,6 @@ namespace mog {
 
 namespace {
 constexpr float fontScale = 2.f;
-constexpr std::int32_t fadeSteps = 9;
 // The title and its trail start just off the top-left corner.
 constexpr std::int32_t trailOrigin = -14;
 // Stage 0 grows the trail this far per step, stage 1 pulls the front copy back this far.
@@ -178,8 +177,7 @@ void Menu::slideMonster()
 void Menu::advanceFade()
 {
     // The target's enter() ran at the key press; quitting needs none.
-    if (++fadeStep >= fadeSteps)
-        app->currentModule = nextModule;
+    countFadeOut(fadeStep, nextModule);
 }
 
 void Menu::draw(sf::RenderTarget& target)
