@@ -3,7 +3,7 @@
 // loadable image still plays. Build with sanitizers to catch reads out of bounds.
 
 #include "Replay.hpp"
-#include "shell/SoundEffects.hpp"
+#include "shell/ResourceManifest.hpp"
 
 #include <SFML/System/Err.hpp>
 #include <gtest/gtest.h>
@@ -151,24 +151,18 @@ TEST_P(BadResources, EndStartUpOrPlayOnSafely)
 
 std::vector<Case> allCases()
 {
-    const char* images[] = {"font.png", "emblem.png", "decor_arriere.png", "decor_millieu.png", "decor_avant.png",
-                            "voiture.png", "personnages.png", "monstre.png", "monstre_arriere.png",
-                            "monstre_avant.png", "monstre_arriere_cache.png", "monstre_avant_cache.png",
-                            "menu_monster.png", "lifebar.png", "icon.png"};
     std::vector<Case> cases;
-    for (const char* image : images) {
-        for (Damage how : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage, Damage::TinyImage})
-            cases.push_back({image, how});
+    for (const std::string& file : mog::resourceManifest()) {
+        if (isSound(file)) {
+            for (Damage how : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage})
+                cases.push_back({file, how});
+        } else {
+            for (Damage how : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage, Damage::TinyImage})
+                cases.push_back({file, how});
+        }
     }
     for (const char* layer : {"decor_arriere.png", "decor_millieu.png", "decor_avant.png"})
         cases.push_back({layer, Damage::NarrowStreet});
-    std::vector<std::string> sounds = {"theme.ogg", "jingle.ogg"};
-    for (const std::string& effect : mog::effectPaths)
-        sounds.push_back(effect.substr(std::string("./res/").size()));
-    for (const std::string& sound : sounds) {
-        for (Damage how : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage})
-            cases.push_back({sound, how});
-    }
     return cases;
 }
 

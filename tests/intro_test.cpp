@@ -1,5 +1,6 @@
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
+#include "shell/ResourceManifest.hpp"
 #include "ScreenFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -225,10 +226,10 @@ TEST_F(IntroTest, AMissingJingleLeavesTheSplashSilentAndQuiet)
 
 TEST_F(IntroTest, AMissingPictureOrFontFailsStartUp)
 {
-    for (const char* missing : {"emblem.png", "font.png"}) {
+    for (const std::string& missing : mog::introTexturePaths) {
         SCOPED_TRACE(missing);
         writeResources(200);
-        res.remove(missing);
+        res.remove(mog::resourceName(missing));
         ErrorCapture quiet;
         Intro& intro = install<Intro>(mog::IntroModule);
         EXPECT_FALSE(intro.init(app));

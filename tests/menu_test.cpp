@@ -1,6 +1,7 @@
 #include "gfx/Palette.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
+#include "shell/ResourceManifest.hpp"
 #include "ScreenFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -292,7 +293,7 @@ TEST_F(MenuTest, AMissingImageFailsStartUpBeforeTheNextOneLoads)
     for (std::size_t missing = 0; missing < 3; ++missing) {
         SCOPED_TRACE(mog::menuTexturePaths[missing]);
         writeResources(200);
-        res.remove(mog::menuTexturePaths[missing].substr(6)); // after "./res/"
+        res.remove(mog::resourceName(mog::menuTexturePaths[missing]));
         ErrorCapture quiet;
         Menu& fresh = install<Menu>(mog::MenuModule);
         EXPECT_FALSE(fresh.init(app));

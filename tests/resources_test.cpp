@@ -2,6 +2,7 @@
 // layout the game relies on, and the generator in tools/artgen remakes the
 // same pictures and sounds.
 #include "ScratchFolder.hpp"
+#include "shell/ResourceManifest.hpp"
 #include "shell/SoundEffects.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -363,11 +364,9 @@ TEST(Music, ThemeEndJoinsItsStartWithoutAJump) {
 // tunes. Their level against the theme is measured with sox (see the README).
 class EffectFile : public ::testing::TestWithParam<std::string> {};
 
-std::string effectName(const std::string& path) { return fs::path(path).filename().string(); }
-
 TEST_P(EffectFile, IsShortMonoAndStaysBelowMinusOneDecibel) {
     unsigned rate = 0;
-    const std::vector<sf::Int16> samples = decode("sfx/" + effectName(GetParam()), rate);
+    const std::vector<sf::Int16> samples = decode(mog::resourceName(GetParam()), rate);
     ASSERT_GT(rate, 0u);
     const double seconds = static_cast<double>(samples.size()) / rate;
     EXPECT_GE(seconds, 0.03);
@@ -445,14 +444,7 @@ TEST(Generator, RemakesEveryCommittedPictureAndSound) {
 
     const std::set<std::string> made = filesIn(out.root);
     EXPECT_EQ(made, filesIn(kRes));
-    std::set<std::string> loadedByTheGame = {
-        "font.png", "emblem.png", "decor_arriere.png", "decor_millieu.png", "decor_avant.png",
-        "voiture.png", "personnages.png", "monstre.png", "monstre_arriere.png", "monstre_avant.png",
-        "monstre_arriere_cache.png", "monstre_avant_cache.png", "menu_monster.png", "lifebar.png",
-        "icon.png", "theme.ogg", "jingle.ogg"};
-    for (const std::string& path : mog::effectPaths)
-        loadedByTheGame.insert("sfx/" + effectName(path));
-    EXPECT_EQ(made, loadedByTheGame);
+    EXPECT_EQ(made, mog::resourceManifest());
     for (const std::string& name : made) {
         SCOPED_TRACE(name);
         if (fs::path(name).extension() == ".png")

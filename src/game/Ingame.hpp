@@ -15,8 +15,6 @@
 
 namespace mog {
 
-// A level's fade-in, and a fade-out, each take this many steps.
-constexpr std::int32_t fadeSteps = 9;
 // Steps from the congratulation to the next level; the last fadeSteps of them fade out.
 constexpr std::int32_t levelDoneSteps = 209;
 // The health bar's place on the canvas when it is not shaking.

@@ -125,11 +125,8 @@ void Ingame::checkLevelCompletion()
 // The leave's target was entered when the leave began; only the switch is left.
 void Ingame::advanceFadeOut()
 {
-    if (!leaving)
-        return;
-    ++fadeStep;
-    if (fadeStep >= fadeSteps)
-        app->currentModule = nextModule;
+    if (leaving)
+        countFadeOut(fadeStep, nextModule);
 }
 
 } // namespace mog

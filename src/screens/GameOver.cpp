@@ -6,7 +6,6 @@
 namespace mog {
 
 namespace {
-constexpr std::int32_t fadeSteps = 9;
 // Steps the line stays on its own once the fade-in is over.
 constexpr std::int32_t showSteps = 200;
 
@@ -61,10 +60,8 @@ bool GameOver::update(std::int64_t)
 
 void GameOver::advanceFade()
 {
-    if (++fadeStep < fadeSteps)
-        return;
-    app->currentModule = nextModule;
-    app->modules[nextModule]->enter();
+    if (countFadeOut(fadeStep, nextModule))
+        app->modules[nextModule]->enter();
 }
 
 void GameOver::draw(sf::RenderTarget& target)

@@ -10,8 +10,6 @@ namespace mog {
 namespace {
 // The jingle starts when the picture's top edge reaches this row.
 constexpr std::int32_t jingleRow = -60;
-// Fade levels run 1 to 8 on the old screen; the step that reaches this one switches.
-constexpr std::int32_t fadeOutSteps = 9;
 } // namespace
 
 bool Intro::init(Application& application)
@@ -24,15 +22,14 @@ bool Intro::init(Application& application)
     return true;
 }
 
+// Stops at the first image that fails: the font is not tried without the splash picture.
 bool Intro::loadImages()
 {
-    sf::Texture* const textures[] = {&splashTexture, &fontTexture};
-    sf::Sprite* const sprites[] = {&splashSprite, &fontSprite};
-    for (std::size_t i = 0; i < introTexturePaths.size(); ++i) {
-        if (!textures[i]->loadFromFile(introTexturePaths[i]))
-            return false;
-        sprites[i]->setTexture(*textures[i]);
-    }
+    if (!splashTexture.loadFromFile(introTexturePaths[splashImage]) ||
+        !fontTexture.loadFromFile(introTexturePaths[introFontImage]))
+        return false;
+    splashSprite.setTexture(splashTexture);
+    fontSprite.setTexture(fontTexture);
     return true;
 }
 
@@ -71,10 +68,8 @@ bool Intro::update(std::int64_t)
 
 void Intro::advanceFade()
 {
-    if (++fadeStep < fadeOutSteps)
-        return;
-    app->currentModule = nextModule;
-    app->modules[nextModule]->enter();
+    if (countFadeOut(fadeStep, nextModule))
+        app->modules[nextModule]->enter();
 }
 
 void Intro::startJingleAtItsRow()

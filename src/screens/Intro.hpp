@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace mog {
 
 // Images of the splash screen, by index: 0 the splash picture, 1 the font.
 inline const std::array<std::string, 2> introTexturePaths = {"./res/emblem.png", "./res/font.png"};
+enum IntroImage : std::size_t { splashImage = 0, introFontImage = 1 };
 inline const std::string jinglePath = "./res/jingle.ogg";
 
 // The splash screen: a tall picture rises from below the canvas to rest on its bottom edge,

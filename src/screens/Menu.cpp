@@ -9,7 +9,6 @@ namespace mog {
 
 namespace {
 constexpr float fontScale = 2.f;
-constexpr std::int32_t fadeSteps = 9;
 // The title and its trail start just off the top-left corner.
 constexpr std::int32_t trailOrigin = -14;
 // Stage 0 grows the trail this far per step, stage 1 pulls the front copy back this far.
@@ -41,14 +40,16 @@ bool Menu::init(Application& application)
     return true;
 }
 
+// Stops at the first image that fails: the rest are not tried.
 bool Menu::loadImages()
 {
-    sf::Sprite* const sprites[] = {&backgroundSprite, &fontSprite, &menuMonsterSprite};
-    for (std::size_t i = 0; i < menuTexturePaths.size(); ++i) {
+    for (std::size_t i = 0; i < menuTextures.size(); ++i) {
         if (!menuTextures[i].loadFromFile(menuTexturePaths[i]))
             return false;
-        sprites[i]->setTexture(menuTextures[i]);
     }
+    backgroundSprite.setTexture(menuTextures[menuStreetImage]);
+    fontSprite.setTexture(menuTextures[menuFontImage]);
+    menuMonsterSprite.setTexture(menuTextures[menuMonsterImage]);
     return true;
 }
 
@@ -176,8 +177,7 @@ void Menu::slideMonster()
 void Menu::advanceFade()
 {
     // The target's enter() ran at the key press; quitting needs none.
-    if (++fadeStep >= fadeSteps)
-        app->currentModule = nextModule;
+    countFadeOut(fadeStep, nextModule);
 }
 
 void Menu::draw(sf::RenderTarget& target)

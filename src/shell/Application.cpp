@@ -20,7 +20,6 @@ constexpr std::int64_t stepMicroseconds = 33333;
 const sf::Color stripeTint(255, 255, 255, 64);
 // The picture sits this many window pixels above the true centre.
 constexpr unsigned pictureLift = 2;
-const char* const iconPath = "./res/icon.png";
 
 // What a colour with its alpha looks like blended over opaque black.
 sf::Color overBlack(sf::Color colour)

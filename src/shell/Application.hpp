@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mog {
@@ -27,6 +28,8 @@ constexpr unsigned windowHeight = 768;
 constexpr std::int64_t maxCatchUpSteps = 10;
 // Paused or in the background, a picture every this many steps keeps the window alive.
 constexpr std::int64_t restingPictureSteps = 15;
+// The window's and the desktop's icon; a game without it still plays.
+inline const std::string iconPath = "./res/icon.png";
 
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
 // screen with fixed 33333-microsecond steps.

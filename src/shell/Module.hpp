@@ -11,6 +11,9 @@ class Application;
 // Index of each screen in Application::modules; Quit never indexes the table.
 enum ModuleIndex : std::int32_t { IntroModule = 0, MenuModule = 1, IngameModule = 2, GameOverModule = 3, Quit = 4 };
 
+// A fade-out, and a fade-in, each take this many steps.
+constexpr std::int32_t fadeSteps = 9;
+
 // One screen of the game. The Application only ever calls these five operations on the
 // current screen; screens hand over by calling enter() on the target and setting
 // app->currentModule.
@@ -27,6 +30,12 @@ public:
     // keeps the window's picture alive, and draws nothing new at random.
     virtual bool frozen() const { return false; }
     virtual ~Module() = default;
+
+protected:
+    // One step of a fade-out towards target: the step that completes it makes target the
+    // current screen and returns true. Whether target is entered, and when, is each
+    // screen's own affair.
+    bool countFadeOut(std::int32_t& fadeStep, std::int32_t target);
 };
 
 } // namespace mog

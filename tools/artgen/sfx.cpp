@@ -119,11 +119,10 @@ double decodedPeakDb(const std::string& path) {
 
 // Vorbis rounds the wave off and its peaks can come out higher than they went in: lower
 // the level by the overshoot until the decoded file stays under the limit.
-void render(const Effect& effect, const std::string& folder) {
+void render(const Effect& effect, const std::string& path) {
     Mix mix(samples(effect.seconds), kRate, false);
     for (const Tone& tone : effect.tones)
         mix.add({samples(tone.at), samples(tone.held), tone.hertz, tone.wave, tone.volume, tone.glide});
-    const std::string path = folder + "/" + effect.name + ".ogg";
     double level = kPeakDb;
     for (int attempt = 0; attempt < kLevelAttempts; ++attempt) {
         writeOgg(path, mix.finish(level), kRate);
@@ -138,9 +137,17 @@ void render(const Effect& effect, const std::string& folder) {
 
 } // namespace
 
-void writeEffects(const std::string& folder) {
+std::vector<std::string> effectNames() {
+    std::vector<std::string> names;
     for (const Effect& effect : effects())
-        render(effect, folder);
+        names.push_back(effect.name);
+    return names;
+}
+
+void writeEffect(const std::string& name, const std::string& path) {
+    for (const Effect& effect : effects())
+        if (effect.name == name)
+            render(effect, path);
 }
 
 } // namespace mog::art

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace mog::art {
 
-// Writes every sound effect the game plays, as FOLDER/NAME.ogg.
-void writeEffects(const std::string& folder);
+// The names of the sound effects made here, such as "bite".
+std::vector<std::string> effectNames();
+
+// Writes the effect of that name to PATH.
+void writeEffect(const std::string& name, const std::string& path);
 
 } // namespace mog::art
