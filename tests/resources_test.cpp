@@ -23,11 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRes = fs::path(GUTTERBITE_SOURCE_DIR) / "res";
+const fs::path res = fs::path(GUTTERBITE_SOURCE_DIR) / "res";
 
 sf::Image loadImage(const std::string& name) {
     sf::Image image;
-    EXPECT_TRUE(image.loadFromFile((kRes / name).string())) << name;
+    EXPECT_TRUE(image.loadFromFile((res / name).string())) << name;
     return image;
 }
 
@@ -59,7 +59,7 @@ struct SizeCase {
 
 // Exact where the game cuts the image into cells; ranges where it reads the
 // size at run time.
-const SizeCase kSizes[] = {
+const SizeCase sizes[] = {
     {"font.png", 640, 640, 7, 7},
     {"emblem.png", 1, 167, 152, 400},
     {"decor_arriere.png", 340, 4000, 92, 92},
@@ -98,7 +98,7 @@ struct ByFile {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Resources, ImageSize, ::testing::ValuesIn(kSizes), ByFile());
+INSTANTIATE_TEST_SUITE_P(Resources, ImageSize, ::testing::ValuesIn(sizes), ByFile());
 
 // ---- Font ------------------------------------------------------------------
 
@@ -300,7 +300,7 @@ std::vector<sf::Int16> decodeFile(const fs::path& path, unsigned& rate, unsigned
 
 std::vector<sf::Int16> decode(const std::string& name, unsigned& rate) {
     unsigned channels = 0;
-    std::vector<sf::Int16> samples = decodeFile(kRes / name, rate, channels);
+    std::vector<sf::Int16> samples = decodeFile(res / name, rate, channels);
     EXPECT_EQ(channels, 1u);
     return samples;
 }
@@ -316,7 +316,7 @@ class Tune : public ::testing::TestWithParam<TuneCase> {};
 TEST_P(Tune, OpensHasItsLengthAndStaysBelowMinusOneDecibel) {
     const TuneCase& c = GetParam();
     sf::Music music;
-    ASSERT_TRUE(music.openFromFile((kRes / c.file).string()));
+    ASSERT_TRUE(music.openFromFile((res / c.file).string()));
     EXPECT_GE(music.getDuration().asSeconds(), c.minSeconds);
     EXPECT_LE(music.getDuration().asSeconds(), c.maxSeconds);
 
@@ -443,14 +443,14 @@ TEST(Generator, RemakesEveryCommittedPictureAndSound) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const std::set<std::string> made = filesIn(out.root);
-    EXPECT_EQ(made, filesIn(kRes));
+    EXPECT_EQ(made, filesIn(res));
     EXPECT_EQ(made, mog::resourceManifest());
     for (const std::string& name : made) {
         SCOPED_TRACE(name);
         if (fs::path(name).extension() == ".png")
-            expectSamePixels(out.root / name, kRes / name);
+            expectSamePixels(out.root / name, res / name);
         else
-            expectSameSound(out.root / name, kRes / name);
+            expectSameSound(out.root / name, res / name);
     }
 }
 

@@ -28,11 +28,11 @@ sf::Image makeMenuMonster();     // menu_monster.png
 sf::Image makeIcon(const sf::Image& menuMonster); // icon.png, 64 x 64, window and desktop
 
 // Street geometry shared by the street painter and the preview.
-constexpr int kStreetWidth = 370;  // five back-row holes, 74 pixels apart
-constexpr int kStreetHeight = 92;
-constexpr int kHoleWidth = 26;
-constexpr int kBackHoleTop = 53, kBackHoleHeight = 3;
-constexpr int kFrontHoleTop = 82, kFrontHoleHeight = 10;
+constexpr int streetWidth = 370;  // five back-row holes, 74 pixels apart
+constexpr int streetHeight = 92;
+constexpr int holeWidth = 26;
+constexpr int backHoleTop = 53, backHoleHeight = 3;
+constexpr int frontHoleTop = 82, frontHoleHeight = 10;
 inline int backHoleLeft(int i) { return 6 + 74 * i; }
 inline int frontHoleLeft(int i) { return 43 + 74 * i; }
 

@@ -11,8 +11,8 @@ namespace mog::art {
 
 namespace {
 
-constexpr int kWidth = 161; // odd, so that it stands on whole pixels of the 167-pixel canvas
-constexpr int kHeight = 200;
+constexpr int width = 161; // odd, so that it stands on whole pixels of the 167-pixel canvas
+constexpr int height = 200;
 
 void fillDisc(sf::Image& img, int cx, int cy, int r, char key) {
     for (int y = -r; y <= r; ++y)
@@ -64,7 +64,7 @@ int bigTextWidth(const std::string& text, int scale) {
 void drawTitleWord(sf::Image& img, const sf::Image& font, const std::string& word, int y,
                    Dice& dice) {
     const int scale = 3;
-    const int x = (kWidth - bigTextWidth(word, scale)) / 2;
+    const int x = (width - bigTextWidth(word, scale)) / 2;
     drawBigText(img, font, word, x + 2, y + 2, scale, "u");
     drawBigText(img, font, word, x, y, scale, "GGgggff");
     const int bottom = y + 7 * scale;
@@ -82,16 +82,16 @@ void drawTitleWord(sf::Image& img, const sf::Image& font, const std::string& wor
 
 void drawSmallText(sf::Image& img, const sf::Image& font, const std::string& text, int y,
                    char key) {
-    drawBigText(img, font, text, (kWidth - bigTextWidth(text, 1)) / 2, y, 1, std::string(1, key));
+    drawBigText(img, font, text, (width - bigTextWidth(text, 1)) / 2, y, 1, std::string(1, key));
 }
 
 } // namespace
 
 sf::Image makeEmblem() {
     const sf::Image font = makeFont();
-    sf::Image img = blankImage(kWidth, kHeight, colourOf('k'));
+    sf::Image img = blankImage(width, height, colourOf('k'));
     Dice dice(7);
-    drawManhole(img, kWidth / 2, 46);
+    drawManhole(img, width / 2, 46);
     drawSmallText(img, font, "a night street studio", 94, '9');
     drawSmallText(img, font, "presents", 104, '5');
     drawTitleWord(img, font, "Gutter", 120, dice);
@@ -107,7 +107,7 @@ sf::Image makeEmblem() {
         "kwkeewkeewkeewkeewkeewkeewkeewkk",
         "kkeeeeeeeeeeeeeeeeeeeeeeeeeeeekk",
     };
-    drawGrid(img, grin, (kWidth - 32) / 2, kHeight - 14);
+    drawGrid(img, grin, (width - 32) / 2, height - 14);
     return img;
 }
 

@@ -14,14 +14,14 @@ namespace mog::art {
 
 namespace {
 
-constexpr int kCellWidth = 5;
-constexpr int kCellHeight = 7;
-constexpr int kCellCount = 128;
+constexpr int cellWidth = 5;
+constexpr int cellHeight = 7;
+constexpr int cellCount = 128;
 
 // One glyph per line: the character, then its seven rows of five pixels
 // ('#' = ink). Lower case sits on rows 2..6; g, p, q and y squeeze their
 // bodies into rows 2..4 so that their tails fit in the cell.
-const char* const kGlyphs = R"(
+const char* const glyphs = R"(
 ! ..#.. ..#.. ..#.. ..#.. ..#.. ..... ..#..
 " .#.#. .#.#. ..... ..... ..... ..... .....
 # .#.#. .#.#. ##### .#.#. ##### .#.#. .#.#.
@@ -129,20 +129,20 @@ void drawGlyphLine(sf::Image& font, const std::string& line) {
     std::string row;
     int y = 0;
     while (rows >> row) {
-        if (row.size() != kCellWidth || y >= kCellHeight)
+        if (row.size() != cellWidth || y >= cellHeight)
             badGlyph(line);
-        for (int x = 0; x < kCellWidth; ++x)
+        for (int x = 0; x < cellWidth; ++x)
             if (row[static_cast<std::size_t>(x)] == '#')
-                font.setPixel(static_cast<unsigned>(code * kCellWidth + x),
+                font.setPixel(static_cast<unsigned>(code * cellWidth + x),
                               static_cast<unsigned>(y), sf::Color::White);
         ++y;
     }
-    if (y != kCellHeight)
+    if (y != cellHeight)
         badGlyph(line);
 }
 
 void drawGlyphs(sf::Image& font) {
-    std::istringstream lines(kGlyphs);
+    std::istringstream lines(glyphs);
     std::string line;
     while (std::getline(lines, line))
         if (!line.empty())
@@ -153,8 +153,8 @@ void drawGlyphs(sf::Image& font) {
 // edges: the fade tiles the canvas with the cell, so a pixel on the right
 // edge sits next to one on the left edge of the neighbouring cell.
 int wrappedDistance(int ax, int ay, int bx, int by) {
-    const int dx = std::min(std::abs(ax - bx), kCellWidth - std::abs(ax - bx));
-    const int dy = std::min(std::abs(ay - by), kCellHeight - std::abs(ay - by));
+    const int dx = std::min(std::abs(ax - bx), cellWidth - std::abs(ax - bx));
+    const int dy = std::min(std::abs(ay - by), cellHeight - std::abs(ay - by));
     return dx * dx + dy * dy;
 }
 
@@ -164,17 +164,17 @@ int wrappedDistance(int ax, int ay, int bx, int by) {
 // level gives an ordered dither: every level covers the pixels of the lighter one.
 std::vector<int> ditherOrder() {
     std::vector<int> order{0};
-    std::vector<bool> taken(kCellWidth * kCellHeight, false);
+    std::vector<bool> taken(cellWidth * cellHeight, false);
     taken[0] = true;
     while (order.size() < taken.size()) {
         int best = -1, bestDistance = -1;
-        for (int p = 0; p < kCellWidth * kCellHeight; ++p) {
+        for (int p = 0; p < cellWidth * cellHeight; ++p) {
             if (taken[static_cast<std::size_t>(p)])
                 continue;
             int nearest = 1 << 30;
             for (int q : order)
-                nearest = std::min(nearest, wrappedDistance(p % kCellWidth, p / kCellWidth,
-                                                            q % kCellWidth, q / kCellWidth));
+                nearest = std::min(nearest, wrappedDistance(p % cellWidth, p / cellWidth,
+                                                            q % cellWidth, q / cellWidth));
             if (nearest > bestDistance) {
                 bestDistance = nearest;
                 best = p;
@@ -190,14 +190,14 @@ std::vector<int> ditherOrder() {
 // about n ninths of the cell.
 void drawFades(sf::Image& font) {
     const std::vector<int> order = ditherOrder();
-    const int pixels = kCellWidth * kCellHeight;
+    const int pixels = cellWidth * cellHeight;
     for (int level = 1; level <= 9; ++level) {
         const int code = 32 - level;
         const int covered = (pixels * level + 8) / 9; // rounded up: 4, 8, ..., 35
         for (int i = 0; i < covered; ++i) {
             const int p = order[static_cast<std::size_t>(i)];
-            font.setPixel(static_cast<unsigned>(code * kCellWidth + p % kCellWidth),
-                          static_cast<unsigned>(p / kCellWidth), sf::Color::White);
+            font.setPixel(static_cast<unsigned>(code * cellWidth + p % cellWidth),
+                          static_cast<unsigned>(p / cellWidth), sf::Color::White);
         }
     }
 }
@@ -205,7 +205,7 @@ void drawFades(sf::Image& font) {
 } // namespace
 
 sf::Image makeFont() {
-    sf::Image font = blankImage(kCellWidth * kCellCount, kCellHeight);
+    sf::Image font = blankImage(cellWidth * cellCount, cellHeight);
     drawGlyphs(font);
     drawFades(font);
     return font;

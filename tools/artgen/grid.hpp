@@ -44,15 +44,15 @@ namespace mog::art {
 // the same seed always paints the same street, on every machine.
 class Dice {
 public:
-    explicit Dice(unsigned seed) : state_(seed) {}
+    explicit Dice(unsigned seed) : state(seed) {}
     // A number in 0 .. bound - 1.
     int roll(int bound) {
-        state_ = state_ * 1103515245u + 12345u;
-        return static_cast<int>((state_ >> 16) % static_cast<unsigned>(bound));
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % static_cast<unsigned>(bound));
     }
 
 private:
-    unsigned state_;
+    unsigned state;
 };
 
 } // namespace mog::art

@@ -20,7 +20,7 @@ struct Jaws {
     Grid chin;
 };
 
-const Jaws kBigJaws = {
+const Jaws bigJaws = {
     {
         "........pppppppppppppppp........",
         "......ppPPPPPPPPPPPPPPPPpp......",
@@ -46,7 +46,7 @@ const Jaws kBigJaws = {
     },
 };
 
-const Grid kBigGrin = {
+const Grid bigGrin = {
     "........pppppppppppppppp........",
     "......ppPPPPPPPPPPPPPPPPpp......",
     "....ppPPppppppppppppppppPPpp....",
@@ -62,7 +62,7 @@ const Grid kBigGrin = {
     "......uuuuuuuuuuuuuuuuuuuu......",
 };
 
-const Jaws kSmallJaws = {
+const Jaws smallJaws = {
     {
         "......pppppppppp......",
         "....ppPPPPPPPPPPpp....",
@@ -83,7 +83,7 @@ const Jaws kSmallJaws = {
     },
 };
 
-const Grid kSmallGrin = {
+const Grid smallGrin = {
     "......pppppppppp......",
     "....ppPPPPPPPPPPpp....",
     "...pPPpppppppppppPp...",
@@ -181,20 +181,20 @@ sf::Image makeMonsterWalk() {
 // Four cells of 32 x 43: peeking, risen, jaws parting, jaws wide.
 sf::Image makeMonsterBackBite() {
     sf::Image img = blankImage(128, 43);
-    drawBiteCell(img, 0, 32, 43, kBigGrin, 32, 16, false);
-    drawBiteCell(img, 32, 32, 43, kBigGrin, 20, 16, true);
-    drawBiteCell(img, 64, 32, 43, openHead(kBigJaws, 2), 7, 16, true);
-    drawBiteCell(img, 96, 32, 43, openHead(kBigJaws, 6), 0, 16, true);
+    drawBiteCell(img, 0, 32, 43, bigGrin, 32, 16, false);
+    drawBiteCell(img, 32, 32, 43, bigGrin, 20, 16, true);
+    drawBiteCell(img, 64, 32, 43, openHead(bigJaws, 2), 7, 16, true);
+    drawBiteCell(img, 96, 32, 43, openHead(bigJaws, 6), 0, 16, true);
     return img;
 }
 
 // Four cells of 22 x 31, the same rise seen nearer the front.
 sf::Image makeMonsterFrontBite() {
     sf::Image img = blankImage(88, 31);
-    drawBiteCell(img, 0, 22, 31, kSmallGrin, 22, 10, false);
-    drawBiteCell(img, 22, 22, 31, kSmallGrin, 13, 10, true);
-    drawBiteCell(img, 44, 22, 31, openHead(kSmallJaws, 1), 5, 10, true);
-    drawBiteCell(img, 66, 22, 31, openHead(kSmallJaws, 4), 0, 10, true);
+    drawBiteCell(img, 0, 22, 31, smallGrin, 22, 10, false);
+    drawBiteCell(img, 22, 22, 31, smallGrin, 13, 10, true);
+    drawBiteCell(img, 44, 22, 31, openHead(smallJaws, 1), 5, 10, true);
+    drawBiteCell(img, 66, 22, 31, openHead(smallJaws, 4), 0, 10, true);
     return img;
 }
 
@@ -207,7 +207,7 @@ sf::Image makeMonsterBackLurk() {
         "......w.w.w....w.w.w......",
         "......u.u.u....u.u.u......",
     };
-    sf::Image img = blankImage(kHoleWidth, 5);
+    sf::Image img = blankImage(holeWidth, 5);
     drawGrid(img, lurk, 0, 0);
     return img;
 }
@@ -226,7 +226,7 @@ sf::Image makeMonsterFrontLurk() {
         ".....uppyyppppppyyppu.....",
         "......uuuuuuuuuuuuuu......",
     };
-    sf::Image img = blankImage(kHoleWidth, kFrontHoleHeight);
+    sf::Image img = blankImage(holeWidth, frontHoleHeight);
     drawGrid(img, lurk, 0, 0);
     return img;
 }
@@ -261,7 +261,7 @@ sf::Image makeMenuMonster() {
     };
     drawGrid(img, foot, 10, height - 3);
     drawGridMirrored(img, foot, width - 18, height - 3);
-    drawGrid(img, kBigGrin, 8, 4);
+    drawGrid(img, bigGrin, 8, 4);
     return img;
 }
 

@@ -16,7 +16,7 @@ namespace mog::art {
 
 namespace {
 
-constexpr unsigned kRate = 44100;
+constexpr unsigned rate = 44100;
 
 struct Voice {
     Wave wave;       // the instrument; ignored for a drum voice
@@ -91,10 +91,10 @@ void addVoice(Mix& mix, const Song& song, const Voice& voice) {
 }
 
 void render(const Song& song, const std::string& path) {
-    Mix mix(song.totalSamples, kRate, song.looping);
+    Mix mix(song.totalSamples, rate, song.looping);
     for (const Voice& voice : song.voices)
         addVoice(mix, song, voice);
-    writeOgg(path, mix.finish(-3.0), kRate);
+    writeOgg(path, mix.finish(-3.0), rate);
 }
 
 // ---- The title theme: A minor, 126 beats a minute, twenty bars -----------

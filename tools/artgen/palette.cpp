@@ -15,7 +15,7 @@ struct Entry {
 // The game's sixteen colours first, then the shades. Lower case is the full
 // colour, upper case its light variant, digits and a few symbols the dark
 // shades (mostly for the night sky, walls and asphalt).
-const Entry kEntries[] = {
+const Entry entries[] = {
     {'k', {0, 0, 0}},          // black
     {'w', {255, 255, 255}},    // white
     {'r', {182, 31, 33}},      // red
@@ -63,7 +63,7 @@ bool isClear(char key) { return key == '.' || key == ' '; }
 sf::Color colourOf(char key) {
     if (isClear(key))
         return sf::Color::Transparent;
-    for (const Entry& e : kEntries)
+    for (const Entry& e : entries)
         if (e.key == key)
             return e.colour;
     // A typo in a sprite grid is a bug in the sources: stop loudly rather

@@ -11,11 +11,11 @@ namespace {
 // Passers-by are 15 x 27, facing right, their middle on column 7. The head and
 // body of each kind is its own grid; the legs come from one of two walking
 // styles, where 'L' is what covers the legs, 'S' bare skin and 'F' the shoes.
-constexpr int kCellWidth = 15;
-constexpr int kCellHeight = 27;
-constexpr int kUpperRows = 17;
+constexpr int cellWidth = 15;
+constexpr int cellHeight = 27;
+constexpr int upperRows = 17;
 
-const Grid kTrouserSteps[2] = {
+const Grid trouserSteps[2] = {
     {
         ".....LLLLLL....",
         ".....LLLLLL....",
@@ -42,7 +42,7 @@ const Grid kTrouserSteps[2] = {
     },
 };
 
-const Grid kSkirtSteps[2] = {
+const Grid skirtSteps[2] = {
     {
         "....LLLLLLLL...",
         "...LLLLLLLLLL..",
@@ -75,7 +75,7 @@ struct Kind {
     std::map<char, char> legColours;
 };
 
-const Kind kGreenShirtGuy = {
+const Kind greenShirtGuy = {
     {
         "...............",
         "......nnnn.....",
@@ -95,11 +95,11 @@ const Kind kGreenShirtGuy = {
         "....gggOOggg...",
         ".....ggOOggg...",
     },
-    kTrouserSteps,
+    trouserSteps,
     {{'L', 'v'}, {'F', '8'}, {'S', 'O'}},
 };
 
-const Kind kTealShirtWoman = {
+const Kind tealShirtWoman = {
     {
         "......yyyy.....",
         ".....yYYYYy....",
@@ -119,11 +119,11 @@ const Kind kTealShirtWoman = {
         ".....tttOOttt..",
         "....vvvvvvvv...",
     },
-    kSkirtSteps,
+    skirtSteps,
     {{'L', 'v'}, {'F', 'r'}, {'S', 'O'}},
 };
 
-const Kind kBlackWearDude = {
+const Kind blackWearDude = {
     {
         "...............",
         "......kkkk.....",
@@ -143,11 +143,11 @@ const Kind kBlackWearDude = {
         "....kkkOOkkkk..",
         ".....kkOOkkk...",
     },
-    kTrouserSteps,
+    trouserSteps,
     {{'L', 'k'}, {'F', 'w'}, {'S', 'O'}},
 };
 
-const Kind kHotPinkGirl = {
+const Kind hotPinkGirl = {
     {
         "......nn.......",
         ".....nnnnm.....",
@@ -167,12 +167,12 @@ const Kind kHotPinkGirl = {
         ".....mmmOOmmm..",
         "....mmmmmmmm...",
     },
-    kSkirtSteps,
+    skirtSteps,
     {{'L', 'm'}, {'F', 'm'}, {'S', 'O'}},
 };
 
 // Hat, collar up, and nothing at all where the face should be.
-const Kind kNoFaceGuy = {
+const Kind noFaceGuy = {
     {
         "......kkkk.....",
         "......kkkk.....",
@@ -192,12 +192,12 @@ const Kind kNoFaceGuy = {
         "....888998888..",
         "....88888888...",
     },
-    kTrouserSteps,
+    trouserSteps,
     {{'L', '4'}, {'F', 'k'}, {'S', '9'}},
 };
 
-const Kind* const kKinds[5] = {&kGreenShirtGuy, &kTealShirtWoman, &kBlackWearDude,
-                               &kHotPinkGirl, &kNoFaceGuy};
+const Kind* const kinds[5] = {&greenShirtGuy, &tealShirtWoman, &blackWearDude,
+                               &hotPinkGirl, &noFaceGuy};
 
 Grid recolour(const Grid& grid, const std::map<char, char>& colours) {
     Grid out = grid;
@@ -212,17 +212,17 @@ Grid recolour(const Grid& grid, const std::map<char, char>& colours) {
 
 // Legs first, so that a coat or skirt drawn with the body hangs over them.
 void drawKind(sf::Image& sheet, const Kind& kind, int left, int step) {
-    drawGrid(sheet, recolour(kind.steps[step], kind.legColours), left, kUpperRows);
+    drawGrid(sheet, recolour(kind.steps[step], kind.legColours), left, upperRows);
     drawGrid(sheet, kind.upper, left, 0);
 }
 
 } // namespace
 
 sf::Image makePeople() {
-    sf::Image sheet = blankImage(10 * kCellWidth, kCellHeight);
+    sf::Image sheet = blankImage(10 * cellWidth, cellHeight);
     for (int k = 0; k < 5; ++k)
         for (int step = 0; step < 2; ++step)
-            drawKind(sheet, *kKinds[k], (2 * k + step) * kCellWidth, step);
+            drawKind(sheet, *kinds[k], (2 * k + step) * cellWidth, step);
     return sheet;
 }
 

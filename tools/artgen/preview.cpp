@@ -10,15 +10,15 @@ namespace mog::art {
 
 namespace {
 
-constexpr int kCanvasWidth = 167;
-constexpr int kCanvasHeight = 92;
-constexpr int kBlockWidth = 7;
-constexpr int kBlockHeight = 8;
-constexpr int kScrollX = -74;          // canvas x of street x 0
-constexpr int kBackWalkerTop = 16;
-constexpr int kFrontWalkerTop = 63;
-constexpr int kFarLaneTop = 43;
-constexpr int kNearLaneTop = 59;
+constexpr int canvasWidth = 167;
+constexpr int canvasHeight = 92;
+constexpr int blockWidth = 7;
+constexpr int blockHeight = 8;
+constexpr int scrollX = -74;          // canvas x of street x 0
+constexpr int backWalkerTop = 16;
+constexpr int frontWalkerTop = 63;
+constexpr int farLaneTop = 43;
+constexpr int nearLaneTop = 59;
 
 struct Walker {
     int kind;
@@ -30,17 +30,17 @@ struct Walker {
 // Passers-by are drawn about their middle column (x - 7); facing left they
 // are mirrored about it.
 void drawWalker(sf::Image& canvas, const sf::Image& sheet, const Walker& w, int top) {
-    blendPart(canvas, sheet, 30 * w.kind + 15 * w.step, 0, 15, 27, kScrollX + w.streetX - 7, top,
+    blendPart(canvas, sheet, 30 * w.kind + 15 * w.step, 0, 15, 27, scrollX + w.streetX - 7, top,
               w.facingLeft);
 }
 
 sf::Image enlarge(const sf::Image& canvas) {
-    sf::Image big = blankImage(kCanvasWidth * kBlockWidth, kCanvasHeight * kBlockHeight);
-    for (int y = 0; y < kCanvasHeight * kBlockHeight; ++y)
-        for (int x = 0; x < kCanvasWidth * kBlockWidth; ++x)
+    sf::Image big = blankImage(canvasWidth * blockWidth, canvasHeight * blockHeight);
+    for (int y = 0; y < canvasHeight * blockHeight; ++y)
+        for (int x = 0; x < canvasWidth * blockWidth; ++x)
             big.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                         canvas.getPixel(static_cast<unsigned>(x / kBlockWidth),
-                                         static_cast<unsigned>(y / kBlockHeight)));
+                         canvas.getPixel(static_cast<unsigned>(x / blockWidth),
+                                         static_cast<unsigned>(y / blockHeight)));
     return big;
 }
 
@@ -50,19 +50,19 @@ sf::Image makeStreetPreview(const std::map<std::string, sf::Image>& images) {
     const sf::Image& people = images.at("personnages.png");
     const sf::Image& car = images.at("voiture.png");
     const int carWidth = static_cast<int>(car.getSize().x);
-    sf::Image canvas = blankImage(kCanvasWidth, kCanvasHeight, sf::Color::Black);
+    sf::Image canvas = blankImage(canvasWidth, canvasHeight, sf::Color::Black);
 
-    blend(canvas, images.at("decor_arriere.png"), kScrollX, 0);
+    blend(canvas, images.at("decor_arriere.png"), scrollX, 0);
     for (const Walker& w : {Walker{0, 93, false, 0}, Walker{2, 140, true, 1}, Walker{4, 222, true, 0}})
-        drawWalker(canvas, people, w, kBackWalkerTop);
-    blend(canvas, images.at("decor_millieu.png"), kScrollX, 0);
-    blend(canvas, images.at("monstre_arriere_cache.png"), kScrollX + backHoleLeft(2), kBackHoleTop);
+        drawWalker(canvas, people, w, backWalkerTop);
+    blend(canvas, images.at("decor_millieu.png"), scrollX, 0);
+    blend(canvas, images.at("monstre_arriere_cache.png"), scrollX + backHoleLeft(2), backHoleTop);
     // A car driving left is mirrored and ends at its x; one driving right starts there.
-    blend(canvas, car, kScrollX + 132 - carWidth, kFarLaneTop, true);
-    blend(canvas, car, kScrollX + 172, kNearLaneTop);
-    blend(canvas, images.at("decor_avant.png"), kScrollX, 0);
+    blend(canvas, car, scrollX + 132 - carWidth, farLaneTop, true);
+    blend(canvas, car, scrollX + 172, nearLaneTop);
+    blend(canvas, images.at("decor_avant.png"), scrollX, 0);
     for (const Walker& w : {Walker{1, 110, false, 1}, Walker{3, 200, true, 0}})
-        drawWalker(canvas, people, w, kFrontWalkerTop);
+        drawWalker(canvas, people, w, frontWalkerTop);
     return enlarge(canvas);
 }
 

@@ -19,13 +19,13 @@ namespace mog::art {
 
 namespace {
 
-constexpr unsigned kRate = 44100;
+constexpr unsigned rate = 44100;
 // Effects peak a little higher than the music (-3 dBFS) so that they stand out over it.
-constexpr double kPeakDb = -1.0;
-constexpr int kLevelAttempts = 8;
-constexpr double kLevelMargin = 0.05;
+constexpr double peakDb = -1.0;
+constexpr int levelAttempts = 8;
+constexpr double levelMargin = 0.05;
 
-long samples(double seconds) { return std::lround(seconds * kRate); }
+long samples(double seconds) { return std::lround(seconds * rate); }
 
 // MIDI-style pitch: 69 is A4 at 440 Hz.
 double pitch(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
@@ -120,18 +120,18 @@ double decodedPeakDb(const std::string& path) {
 // Vorbis rounds the wave off and its peaks can come out higher than they went in: lower
 // the level by the overshoot until the decoded file stays under the limit.
 void render(const Effect& effect, const std::string& path) {
-    Mix mix(samples(effect.seconds), kRate, false);
+    Mix mix(samples(effect.seconds), rate, false);
     for (const Tone& tone : effect.tones)
         mix.add({samples(tone.at), samples(tone.held), tone.hertz, tone.wave, tone.volume, tone.glide});
-    double level = kPeakDb;
-    for (int attempt = 0; attempt < kLevelAttempts; ++attempt) {
-        writeOgg(path, mix.finish(level), kRate);
-        const double overshoot = decodedPeakDb(path) - kPeakDb;
+    double level = peakDb;
+    for (int attempt = 0; attempt < levelAttempts; ++attempt) {
+        writeOgg(path, mix.finish(level), rate);
+        const double overshoot = decodedPeakDb(path) - peakDb;
         if (overshoot <= 0.0)
             return;
-        level -= overshoot + kLevelMargin;
+        level -= overshoot + levelMargin;
     }
-    std::fprintf(stderr, "artgen: %s still peaks above %.1f dBFS\n", path.c_str(), kPeakDb);
+    std::fprintf(stderr, "artgen: %s still peaks above %.1f dBFS\n", path.c_str(), peakDb);
     std::exit(1);
 }
 

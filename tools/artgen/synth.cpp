@@ -62,18 +62,18 @@ double releaseSeconds(Wave wave) {
 class Noise {
 public:
     double next(double clocksPerSample) {
-        accumulator_ += clocksPerSample;
-        while (accumulator_ >= 1.0) {
-            accumulator_ -= 1.0;
-            const unsigned bit = (state_ ^ (state_ >> 1)) & 1u;
-            state_ = (state_ >> 1) | (bit << 14);
+        accumulator += clocksPerSample;
+        while (accumulator >= 1.0) {
+            accumulator -= 1.0;
+            const unsigned bit = (state ^ (state >> 1)) & 1u;
+            state = (state >> 1) | (bit << 14);
         }
-        return (state_ & 1u) ? 1.0 : -1.0;
+        return (state & 1u) ? 1.0 : -1.0;
     }
 
 private:
-    unsigned state_ = 1;
-    double accumulator_ = 0.0;
+    unsigned state = 1;
+    double accumulator = 0.0;
 };
 
 // Drums decay on their own; how long the key is held does not matter.
@@ -96,36 +96,36 @@ double drumSample(Wave wave, long i, unsigned rate, Noise& noise, double& phase)
 } // namespace
 
 Mix::Mix(long length, unsigned sampleRate, bool looping)
-    : buffer_(static_cast<std::size_t>(length), 0.0), sampleRate_(sampleRate), looping_(looping) {}
+    : buffer(static_cast<std::size_t>(length), 0.0), sampleRate(sampleRate), looping(looping) {}
 
 void Mix::accumulate(long index, double value) {
-    const long size = static_cast<long>(buffer_.size());
-    if (looping_)
+    const long size = static_cast<long>(buffer.size());
+    if (looping)
         index %= size;
     else if (index >= size)
         return;
-    buffer_[static_cast<std::size_t>(index)] += value;
+    buffer[static_cast<std::size_t>(index)] += value;
 }
 
 void Mix::add(const Note& note) {
-    const long total = note.length + static_cast<long>(releaseSeconds(note.wave) * sampleRate_);
+    const long total = note.length + static_cast<long>(releaseSeconds(note.wave) * sampleRate);
     double phase = 0.0;
     Noise noise;
     for (long i = 0; i < total; ++i) {
         const double held = note.length > 0 ? static_cast<double>(std::min(i, note.length)) / note.length : 1.0;
         const double slid = std::pow(note.glide, held);
-        const double dt = note.frequency * slid / sampleRate_;
+        const double dt = note.frequency * slid / sampleRate;
         double v = 0.0;
         switch (note.wave) {
         case Wave::Pulse12: v = pulse(phase, dt, 0.125); break;
         case Wave::Pulse25: v = pulse(phase, dt, 0.25); break;
         case Wave::Pulse50: v = pulse(phase, dt, 0.5); break;
         case Wave::Triangle: v = triangle(phase); break;
-        default: v = drumSample(note.wave, i, sampleRate_, noise, phase); break;
+        default: v = drumSample(note.wave, i, sampleRate, noise, phase); break;
         }
         const bool drum = note.wave == Wave::Kick || note.wave == Wave::Snare || note.wave == Wave::HiHat;
         if (!drum) {
-            v *= toneEnvelope(i, note.length, sampleRate_);
+            v *= toneEnvelope(i, note.length, sampleRate);
             phase = std::fmod(phase + dt, 1.0);
         }
         accumulate(note.start + i, v * note.volume);
@@ -134,12 +134,12 @@ void Mix::add(const Note& note) {
 
 std::vector<sf::Int16> Mix::finish(double peakDb) const {
     double peak = 1e-9;
-    for (double v : buffer_)
+    for (double v : buffer)
         peak = std::max(peak, std::fabs(v));
     const double gain = std::pow(10.0, peakDb / 20.0) * 32767.0 / peak;
-    std::vector<sf::Int16> out(buffer_.size());
-    for (std::size_t i = 0; i < buffer_.size(); ++i)
-        out[i] = static_cast<sf::Int16>(std::lround(buffer_[i] * gain));
+    std::vector<sf::Int16> out(buffer.size());
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+        out[i] = static_cast<sf::Int16>(std::lround(buffer[i] * gain));
     return out;
 }
 

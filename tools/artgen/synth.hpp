@@ -35,9 +35,9 @@ public:
 private:
     void accumulate(long index, double value);
 
-    std::vector<double> buffer_;
-    unsigned sampleRate_;
-    bool looping_;
+    std::vector<double> buffer;
+    unsigned sampleRate;
+    bool looping;
 };
 
 // Writes mono 16-bit samples as an Ogg Vorbis file, the same bytes every time.
