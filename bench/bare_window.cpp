@@ -12,8 +12,8 @@ int main(int argc, char** argv)
 {
     const float seconds = argc > 1 ? std::strtof(argv[1], nullptr) : 10.f;
     const bool spin = argc > 2 && std::string(argv[2]) == "spin";
-    sf::RenderWindow window(sf::VideoMode(1280, 768, 32), "Gutterbite", sf::Style::Default,
-                            sf::ContextSettings(0, 0, 0, 2, 0));
+    sf::RenderWindow window(
+        sf::VideoMode(1280, 768, 32), "Gutterbite", sf::Style::Default, sf::ContextSettings(0, 0, 0, 2, 0));
     sf::RenderTexture canvas;
     canvas.create(167, 92);
     const sf::Time frame = sf::microseconds(33333);
@@ -34,8 +34,7 @@ int main(int argc, char** argv)
         window.draw(picture);
         window.display();
         if (spin) {
-            while (sincePicture.getElapsedTime() < frame) {
-            }
+            while (sincePicture.getElapsedTime() < frame) { }
         } else {
             sf::sleep(frame - sincePicture.getElapsedTime());
         }

@@ -15,7 +15,10 @@ namespace {
 using mog::test::Replay;
 
 // Brings a fresh game to one of its screens by playing it, as a player would.
-void reachSplash(Replay& replay) { replay.runUntil(100); }
+void reachSplash(Replay& replay)
+{
+    replay.runUntil(100);
+}
 
 void reachMenu(Replay& replay)
 {
@@ -93,12 +96,14 @@ const Screen screens[] = {
 
 const bool registered = [] {
     for (const Screen& screen : screens) {
-        benchmark::RegisterBenchmark((std::string("picture/batched/") + screen.name).c_str(),
-                                     pictureWithBatchedPresenter, screen)
-            ->Unit(benchmark::kMillisecond)->Iterations(picturesPerRun);
-        benchmark::RegisterBenchmark((std::string("picture/pixel-by-pixel/") + screen.name).c_str(),
-                                     pictureWithPixelByPixelPresenter, screen)
-            ->Unit(benchmark::kMillisecond)->Iterations(picturesPerRun);
+        benchmark::RegisterBenchmark(
+            (std::string("picture/batched/") + screen.name).c_str(), pictureWithBatchedPresenter, screen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(picturesPerRun);
+        benchmark::RegisterBenchmark(
+            (std::string("picture/pixel-by-pixel/") + screen.name).c_str(), pictureWithPixelByPixelPresenter, screen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(picturesPerRun);
     }
     return true;
 }();

@@ -70,10 +70,7 @@ protected:
     void press(sf::Keyboard::Key key) { game->handleEvent(keyEvent(sf::Event::KeyPressed, key)); }
     void release(sf::Keyboard::Key key) { game->handleEvent(keyEvent(sf::Event::KeyReleased, key)); }
 
-    int count(const std::string& call) const
-    {
-        return static_cast<int>(std::count(log.begin(), log.end(), call));
-    }
+    int count(const std::string& call) const { return static_cast<int>(std::count(log.begin(), log.end(), call)); }
 
     StreetActor& addPasserBy(double x, std::int32_t lane, double speed, std::int32_t kind = 0)
     {

@@ -11,15 +11,21 @@ namespace mog::test {
 // A screen that writes every call it gets into a shared log, and can be told to act.
 class RecordingModule : public Module {
 public:
-    RecordingModule(int index, std::vector<std::string>& log) : index(index), log(log) {}
+    RecordingModule(int index, std::vector<std::string>& log)
+        : index(index),
+          log(log)
+    {
+    }
 
     int index;
     std::vector<std::string>& log;
     bool initResult = true;
     bool frozenPicture = false;
     std::int64_t lastStep = 0;
-    std::function<void(const sf::Event&)> onEvent = [](const sf::Event&) {};
-    std::function<void()> onUpdate = [] {};
+    std::function<void(const sf::Event&)> onEvent = [](const sf::Event&) {
+    };
+    std::function<void()> onUpdate = [] {
+    };
 
     bool init(Application& application) override
     {

@@ -21,10 +21,14 @@ public:
     bool running = true;
     std::int64_t stepsPerPass;
 
-    explicit Replay(std::int64_t stepsPerPass = 1) : stepsPerPass(stepsPerPass)
+    explicit Replay(std::int64_t stepsPerPass = 1)
+        : stepsPerPass(stepsPerPass)
     {
-        app.takeElapsedTime = [this] { return app.frameStep * static_cast<sf::Int64>(this->stepsPerPass); };
-        app.pause = [](sf::Time) {};
+        app.takeElapsedTime = [this] {
+            return app.frameStep * static_cast<sf::Int64>(this->stepsPerPass);
+        };
+        app.pause = [](sf::Time) {
+        };
         app.nextEvent = [this](sf::Event& event) {
             if (pending.empty())
                 return false;
@@ -74,7 +78,10 @@ public:
         return condition();
     }
 
-    bool tap(sf::Keyboard::Key code) { return pass({keyEvent(sf::Event::KeyPressed, code), keyEvent(sf::Event::KeyReleased, code)}); }
+    bool tap(sf::Keyboard::Key code)
+    {
+        return pass({keyEvent(sf::Event::KeyPressed, code), keyEvent(sf::Event::KeyReleased, code)});
+    }
     bool press(sf::Keyboard::Key code) { return pass({keyEvent(sf::Event::KeyPressed, code)}); }
     bool release(sf::Keyboard::Key code) { return pass({keyEvent(sf::Event::KeyReleased, code)}); }
 

@@ -19,8 +19,8 @@ public:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr)
-            throw std::filesystem::filesystem_error("cannot make a scratch folder", pattern,
-                                                    std::error_code(errno, std::generic_category()));
+            throw std::filesystem::filesystem_error(
+                "cannot make a scratch folder", pattern, std::error_code(errno, std::generic_category()));
         root = pattern;
     }
 

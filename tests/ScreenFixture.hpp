@@ -1,11 +1,11 @@
 #pragma once
 
 #include "KeyEvent.hpp"
-#include "shell/Application.hpp"
 #include "RecordingModule.hpp"
 #include "ScratchFolder.hpp"
 #include "TestFont.hpp"
 #include "WorkingDirectory.hpp"
+#include "shell/Application.hpp"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -60,7 +60,10 @@ private:
 // Collects what SFML writes to its error stream while it lives.
 class ErrorCapture {
 public:
-    ErrorCapture() : saved(sf::err().rdbuf(text.rdbuf())) {}
+    ErrorCapture()
+        : saved(sf::err().rdbuf(text.rdbuf()))
+    {
+    }
     ~ErrorCapture() { sf::err().rdbuf(saved); }
     std::string str() const { return text.str(); }
 
@@ -102,7 +105,8 @@ protected:
         res.writeTone("theme.ogg", 3.f, 440.f);
     }
 
-    template <class Screen> Screen& install(int index)
+    template <class Screen>
+    Screen& install(int index)
     {
         auto screen = std::make_unique<Screen>();
         Screen& installed = *screen;
@@ -117,7 +121,10 @@ protected:
             app.modules[app.currentModule]->update(33333);
     }
 
-    void press(sf::Keyboard::Key key) { app.modules[app.currentModule]->handleEvent(keyEvent(sf::Event::KeyPressed, key)); }
+    void press(sf::Keyboard::Key key)
+    {
+        app.modules[app.currentModule]->handleEvent(keyEvent(sf::Event::KeyPressed, key));
+    }
     void release(sf::Keyboard::Key key)
     {
         app.modules[app.currentModule]->handleEvent(keyEvent(sf::Event::KeyReleased, key));
@@ -149,8 +156,7 @@ inline bool fadeCovers(int x, int y, int level, int scale)
 
 // Every pixel of the rows [top, bottom) is black where the fade covers it and `behind`
 // elsewhere.
-inline void expectFadeOver(const sf::Image& image, int level, int scale, sf::Color behind, int top = 0,
-                           int bottom = 92)
+inline void expectFadeOver(const sf::Image& image, int level, int scale, sf::Color behind, int top = 0, int bottom = 92)
 {
     int wrong = 0;
     for (int y = top; y < bottom; ++y) {

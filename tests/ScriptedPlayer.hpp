@@ -17,7 +17,10 @@ namespace mog::test {
 // game's fields and answers with key events.
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(const Ingame& game) : game(game) {}
+    explicit ScriptedPlayer(const Ingame& game)
+        : game(game)
+    {
+    }
 
     // The key events the player makes in this step, after looking at the street.
     std::vector<sf::Event> act()

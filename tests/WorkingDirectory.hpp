@@ -8,7 +8,8 @@ namespace mog::test {
 // it goes, also when a failed assertion leaves the test early.
 class WorkingDirectory {
 public:
-    explicit WorkingDirectory(const std::filesystem::path& folder) : previous(std::filesystem::current_path())
+    explicit WorkingDirectory(const std::filesystem::path& folder)
+        : previous(std::filesystem::current_path())
     {
         std::filesystem::current_path(folder);
     }

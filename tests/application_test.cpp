@@ -1,8 +1,8 @@
+#include "KeyEvent.hpp"
+#include "RecordingModule.hpp"
 #include "gfx/Palette.hpp"
 #include "shell/Application.hpp"
 #include "shell/BlockSize.hpp"
-#include "KeyEvent.hpp"
-#include "RecordingModule.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -70,7 +70,9 @@ protected:
             events.pop_front();
             return true;
         };
-        app.pause = [this](sf::Time duration) { pauses.push_back(duration); };
+        app.pause = [this](sf::Time duration) {
+            pauses.push_back(duration);
+        };
     }
 
     RecordingModule& module(int index) { return static_cast<RecordingModule&>(*app.modules[index]); }
@@ -94,12 +96,21 @@ protected:
 TEST_F(LoopTest, DueStepsComeFromTheAccumulatedTime)
 {
     openWindow();
-    struct Case { std::int64_t elapsedMicroseconds; std::size_t steps; std::int64_t kept; };
+    struct Case {
+        std::int64_t elapsedMicroseconds;
+        std::size_t steps;
+        std::int64_t kept;
+    };
     // Up to ten steps run as they fell due; after a longer stall the rest of the backlog is
     // dropped, down to the part of a step still to come.
-    const Case cases[] = {{33333, 1, 0},   {100000, 3, 1},     {33332, 0, 33332},
-                          {66667, 2, 1},   {333330, 10, 0},    {366663, 10, 0},
-                          {1000000, 10, 10}, {3600000000, 10, 3600000000 % 33333}};
+    const Case cases[] = {{33333, 1, 0},
+                          {100000, 3, 1},
+                          {33332, 0, 33332},
+                          {66667, 2, 1},
+                          {333330, 10, 0},
+                          {366663, 10, 0},
+                          {1000000, 10, 10},
+                          {3600000000, 10, 3600000000 % 33333}};
     for (const Case c : cases) {
         SCOPED_TRACE(c.elapsedMicroseconds);
         log.clear();
@@ -150,7 +161,9 @@ TEST_F(LoopTest, ClosingTheWindowEndsThePassAtOnce)
 TEST_F(LoopTest, QuittingFromAnEventOrAStepEndsTheLoopWithoutAPicture)
 {
     openWindow();
-    module(0).onEvent = [this](const sf::Event&) { app.currentModule = mog::Quit; };
+    module(0).onEvent = [this](const sf::Event&) {
+        app.currentModule = mog::Quit;
+    };
     events = {keyEvent(pressed, sf::Keyboard::A), keyEvent(pressed, sf::Keyboard::B)};
     elapsed.push_back(sf::microseconds(33333));
     EXPECT_FALSE(app.runPass());
@@ -158,8 +171,11 @@ TEST_F(LoopTest, QuittingFromAnEventOrAStepEndsTheLoopWithoutAPicture)
 
     log.clear();
     app.currentModule = 0;
-    module(0).onEvent = [](const sf::Event&) {};
-    module(0).onUpdate = [this] { app.currentModule = mog::Quit; };
+    module(0).onEvent = [](const sf::Event&) {
+    };
+    module(0).onUpdate = [this] {
+        app.currentModule = mog::Quit;
+    };
     events.clear();
     elapsed.push_back(sf::microseconds(100000));
     EXPECT_FALSE(app.runPass());
@@ -181,7 +197,9 @@ TEST_F(LoopTest, ASwitchMidPassHandsTheRemainingStepsAndThePictureToTheNewScreen
 TEST_F(LoopTest, RunEntersTheFirstScreenAndEndsOnQuit)
 {
     openWindow();
-    module(0).onUpdate = [this] { app.currentModule = mog::Quit; };
+    module(0).onUpdate = [this] {
+        app.currentModule = mog::Quit;
+    };
     elapsed.push_back(sf::microseconds(33333));
     app.run();
     EXPECT_EQ(log, (std::vector<std::string>{"0:enter", "0:update"}));
@@ -217,7 +235,10 @@ TEST_F(LoopTest, TheWindowAndCanvasHaveTheGamesSizes)
 TEST_F(LoopTest, ResizingRescalesInWholeBlocksAndStillReachesTheScreen)
 {
     openWindow();
-    struct Case { unsigned width, height; std::int32_t scaleX, scaleY; };
+    struct Case {
+        unsigned width, height;
+        std::int32_t scaleX, scaleY;
+    };
     for (const Case c : {Case{1920, 1080, 11, 11}, Case{100, 50, 1, 1}, Case{800, 600, 4, 5}, Case{1280, 768, 7, 8}}) {
         log.clear();
         events.push_back(resized(c.width, c.height));
@@ -287,11 +308,21 @@ TEST_F(LoopTest, TheWindowOpensWholeInTheMiddleOfTheScreen)
 
 TEST(BlockSize, KeepsTheProportionsOfTheGamesOwnWindow)
 {
-    struct Case { unsigned width, height, blockWidth, blockHeight; };
+    struct Case {
+        unsigned width, height, blockWidth, blockHeight;
+    };
     const Case cases[] = {
-        {1280, 768, 7, 8},   {800, 600, 4, 5},    {1000, 400, 4, 4},   {2560, 1600, 15, 17},
-        {1920, 1200, 11, 13}, {1920, 1080, 11, 11}, {167, 92, 1, 1},     {100, 50, 1, 1},
-        {1280, 92, 1, 1},    {167, 2000, 1, 1},   {3000, 768, 8, 8},
+        {1280, 768, 7, 8},
+        {800, 600, 4, 5},
+        {1000, 400, 4, 4},
+        {2560, 1600, 15, 17},
+        {1920, 1200, 11, 13},
+        {1920, 1080, 11, 11},
+        {167, 92, 1, 1},
+        {100, 50, 1, 1},
+        {1280, 92, 1, 1},
+        {167, 2000, 1, 1},
+        {3000, 768, 8, 8},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mog::blockSize(c.width, c.height), sf::Vector2u(c.blockWidth, c.blockHeight))
@@ -306,10 +337,14 @@ TEST_F(LoopTest, AKeyBelongsToTheScreenItWentDownOn)
     app.currentModule = mog::MenuModule;
     log.clear();
     // The key's auto-repeats and its release are swallowed on the next screen...
-    passWith({keyEvent(pressed, sf::Keyboard::Escape), keyEvent(pressed, sf::Keyboard::Escape), keyEvent(released, sf::Keyboard::Escape)});
+    passWith({keyEvent(pressed, sf::Keyboard::Escape),
+              keyEvent(pressed, sf::Keyboard::Escape),
+              keyEvent(released, sf::Keyboard::Escape)});
     EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 0);
     // ...which gets the next press, its repeats and its release.
-    passWith({keyEvent(pressed, sf::Keyboard::Escape), keyEvent(pressed, sf::Keyboard::Escape), keyEvent(released, sf::Keyboard::Escape)});
+    passWith({keyEvent(pressed, sf::Keyboard::Escape),
+              keyEvent(pressed, sf::Keyboard::Escape),
+              keyEvent(released, sf::Keyboard::Escape)});
     EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 3);
     // A release of a key that went down in another window still reaches the screen.
     log.clear();
@@ -336,7 +371,9 @@ TEST_F(LoopTest, LosingTheFocusReleasesTheKeysTheScreenHolds)
     const std::string left = std::to_string(sf::Keyboard::Left);
     passWith({keyEvent(pressed, sf::Keyboard::Return)});
     app.currentModule = mog::MenuModule;
-    passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::Down), keyEvent(released, sf::Keyboard::Down)});
+    passWith({keyEvent(pressed, sf::Keyboard::Left),
+              keyEvent(pressed, sf::Keyboard::Down),
+              keyEvent(released, sf::Keyboard::Down)});
     seen.clear();
     passWith({windowEvent(sf::Event::LostFocus)});
     EXPECT_FALSE(app.focused);
@@ -344,7 +381,9 @@ TEST_F(LoopTest, LosingTheFocusReleasesTheKeysTheScreenHolds)
     EXPECT_EQ(seen, (std::vector<std::string>{"1:-" + left, "1:lost"}));
 
     seen.clear();
-    passWith({windowEvent(sf::Event::GainedFocus), keyEvent(released, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::Return)});
+    passWith({windowEvent(sf::Event::GainedFocus),
+              keyEvent(released, sf::Keyboard::Left),
+              keyEvent(pressed, sf::Keyboard::Return)});
     EXPECT_TRUE(app.focused);
     EXPECT_EQ(seen, (std::vector<std::string>{"1:-" + left, "1:+" + returnKey}))
         << "Return is all up after the focus came back: a fresh press";
@@ -402,7 +441,9 @@ void expectNear(sf::Color actual, sf::Color expected, int tolerance, const std::
 
 sf::Color over(sf::Color top, int alpha, sf::Color bottom)
 {
-    auto mix = [alpha](int a, int b) { return static_cast<sf::Uint8>((a * alpha + b * (255 - alpha)) / 255); };
+    auto mix = [alpha](int a, int b) {
+        return static_cast<sf::Uint8>((a * alpha + b * (255 - alpha)) / 255);
+    };
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)};
 }
 
@@ -433,7 +474,9 @@ TEST_F(LoopTest, PresentShowsBlocksOverFaintRandomStripes)
     EXPECT_EQ(std::rand(), nextDraw) << "exactly 96 stripe colours per picture";
     const sf::Image shown = windowPicture(app.window);
 
-    auto stripeAt = [&](unsigned y) { return over(stripes[y / 8], 64, sf::Color::Black); };
+    auto stripeAt = [&](unsigned y) {
+        return over(stripes[y / 8], 64, sf::Color::Black);
+    };
     for (unsigned y = 0; y < 768; y += 8) {
         expectNear(shown.getPixel(10, y + 3), stripeAt(y), 1, "left margin row " + std::to_string(y));
         expectNear(shown.getPixel(1260, y + 3), stripeAt(y), 1, "right margin row " + std::to_string(y));

@@ -23,12 +23,18 @@ enum class Damage { Missing, Empty, Truncated, NotAnImage, TinyImage, NarrowStre
 const char* nameOf(Damage damage)
 {
     switch (damage) {
-    case Damage::Missing: return "missing";
-    case Damage::Empty: return "empty";
-    case Damage::Truncated: return "truncated";
-    case Damage::NotAnImage: return "not an image";
-    case Damage::TinyImage: return "1 by 1";
-    case Damage::NarrowStreet: return "narrower than the canvas";
+    case Damage::Missing:
+        return "missing";
+    case Damage::Empty:
+        return "empty";
+    case Damage::Truncated:
+        return "truncated";
+    case Damage::NotAnImage:
+        return "not an image";
+    case Damage::TinyImage:
+        return "1 by 1";
+    case Damage::NarrowStreet:
+        return "narrower than the canvas";
     }
     return "";
 }
@@ -38,9 +44,15 @@ struct Case {
     Damage damage;
 };
 
-std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.file << " " << nameOf(c.damage); }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.file << " " << nameOf(c.damage);
+}
 
-bool isSound(const std::string& file) { return file.size() > 4 && file.substr(file.size() - 4) == ".ogg"; }
+bool isSound(const std::string& file)
+{
+    return file.size() > 4 && file.substr(file.size() - 4) == ".ogg";
+}
 
 // Only the images the screens cannot do without stop the game; the icon is a nicety, and a
 // tune or effect that does not load only falls silent.
@@ -157,7 +169,8 @@ std::vector<Case> allCases()
             for (Damage how : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage})
                 cases.push_back({file, how});
         } else {
-            for (Damage how : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage, Damage::TinyImage})
+            for (Damage how :
+                 {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::NotAnImage, Damage::TinyImage})
                 cases.push_back({file, how});
         }
     }

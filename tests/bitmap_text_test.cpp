@@ -1,6 +1,6 @@
+#include "TestFont.hpp"
 #include "gfx/BitmapText.hpp"
 #include "gfx/Palette.hpp"
-#include "TestFont.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
@@ -30,7 +30,11 @@ protected:
 
 TEST_F(BitmapTextTest, GlyphsAdvanceBySixAtScaleOneAndTwelveAtScaleTwo)
 {
-    struct Case { float scale; unsigned secondLeft; unsigned glyphSize; };
+    struct Case {
+        float scale;
+        unsigned secondLeft;
+        unsigned glyphSize;
+    };
     for (const Case c : {Case{1.f, 11, 5}, Case{2.f, 17, 10}}) {
         SCOPED_TRACE(c.scale);
         canvas.clear(sf::Color(40, 40, 40));
@@ -50,15 +54,25 @@ TEST_F(BitmapTextTest, ColourModesPickTheirColoursAndRandomDraws)
     std::srand(1);
     const sf::Color expectedFirst = mog::randomPaletteColour();
     std::rand(); // second glyph
-    const int afterTen = (std::rand(), std::rand(), std::rand(), std::rand(), std::rand(),
-                          std::rand(), std::rand(), std::rand(), std::rand());
+    const int afterTen = (std::rand(),
+                          std::rand(),
+                          std::rand(),
+                          std::rand(),
+                          std::rand(),
+                          std::rand(),
+                          std::rand(),
+                          std::rand(),
+                          std::rand());
 
     std::srand(1);
     mog::drawText(canvas, fontSprite, "abcdefghij", 0, 0, mog::rainbowColours);
     EXPECT_EQ(std::rand(), afterTen) << "one draw per glyph in rainbow mode";
     EXPECT_EQ(picture().getPixel(0, 0), expectedFirst);
 
-    struct Case { std::int32_t mode; sf::Color expected; };
+    struct Case {
+        std::int32_t mode;
+        sf::Color expected;
+    };
     for (const Case c : {Case{mog::whiteColour, sf::Color::White}, Case{mog::blackColour, sf::Color::Black}}) {
         std::srand(7);
         const int next = std::rand();
@@ -80,9 +94,16 @@ TEST_F(BitmapTextTest, EmptyTextDrawsNothing)
 
 TEST_F(BitmapTextTest, TextWidthCountsOneAdvancePerCharacter)
 {
-    struct Case { float scale; const char* text; int width; };
+    struct Case {
+        float scale;
+        const char* text;
+        int width;
+    };
     const Case cases[] = {
-        {1.f, "Congratulation!", 90}, {1.f, "", 0}, {1.f, "yum!", 24}, {2.f, "Start", 60},
+        {1.f, "Congratulation!", 90},
+        {1.f, "", 0},
+        {1.f, "yum!", 24},
+        {2.f, "Start", 60},
     };
     for (const Case c : cases) {
         fontSprite.setScale(c.scale, c.scale);
@@ -93,7 +114,13 @@ TEST_F(BitmapTextTest, TextWidthCountsOneAdvancePerCharacter)
 // "ab cd" drawn from 0 at scale 1 puts its last glyph on 24 to 28: it fits up to 29.
 TEST_F(BitmapTextTest, LinesThatRunPastTheEdgeBreakAtTheirLastSpaceThatFits)
 {
-    struct Case { float scale; const char* text; int x; int right; const char* lines; };
+    struct Case {
+        float scale;
+        const char* text;
+        int x;
+        int right;
+        const char* lines;
+    };
     const Case cases[] = {
         {1.f, "ab cd", 0, 29, "ab cd"},
         {1.f, "ab cd", 0, 28, "ab\ncd"},

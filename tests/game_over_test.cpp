@@ -1,6 +1,6 @@
+#include "ScreenFixture.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Menu.hpp"
-#include "ScreenFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ protected:
     std::string state() const
     {
         return "fadeIn " + std::to_string(gameOver->fadeIn) + ", showTimer " + std::to_string(gameOver->showTimer) +
-               ", leaving " + std::to_string(gameOver->leaving) + ", fadeStep " +
-               (gameOver->leaving ? std::to_string(gameOver->fadeStep) : "-") + ", screen " +
-               std::to_string(app.currentModule);
+            ", leaving " + std::to_string(gameOver->leaving) + ", fadeStep " +
+            (gameOver->leaving ? std::to_string(gameOver->fadeStep) : "-") + ", screen " +
+            std::to_string(app.currentModule);
     }
 
     // Runs a visit of the screen from enter(); keys are pressed before every step.
@@ -50,7 +50,10 @@ protected:
 
 TEST_F(GameOverTest, EveryVisitRuns218StepsFromEnterToTheMenu)
 {
-    struct Checkpoint { int step; const char* state; };
+    struct Checkpoint {
+        int step;
+        const char* state;
+    };
     const Checkpoint checkpoints[] = {
         {0, "fadeIn 9, showTimer 0, leaving 0, fadeStep -, screen 3"},
         {1, "fadeIn 8, showTimer 0, leaving 0, fadeStep -, screen 3"},
@@ -82,7 +85,9 @@ TEST_F(GameOverTest, KeysChangeNothing)
     app.currentModule = mog::GameOverModule;
     log.clear();
     using K = sf::Keyboard;
-    const std::vector<sf::Event> keys = {keyEvent(pressed, K::Return), keyEvent(pressed, K::Escape), keyEvent(pressed, K::Space),
+    const std::vector<sf::Event> keys = {keyEvent(pressed, K::Return),
+                                         keyEvent(pressed, K::Escape),
+                                         keyEvent(pressed, K::Space),
                                          keyEvent(released, K::Return)};
     EXPECT_EQ(course(keys), untouched);
 }

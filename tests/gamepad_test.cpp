@@ -31,15 +31,33 @@ std::string describe(const std::vector<sf::Event>& keys)
     for (const sf::Event& key : keys) {
         text += key.type == sf::Event::KeyPressed ? "+" : "-";
         switch (key.key.code) {
-        case sf::Keyboard::Left: text += "Left"; break;
-        case sf::Keyboard::Right: text += "Right"; break;
-        case sf::Keyboard::Up: text += "Up"; break;
-        case sf::Keyboard::Down: text += "Down"; break;
-        case sf::Keyboard::Space: text += "Space"; break;
-        case sf::Keyboard::Return: text += "Return"; break;
-        case sf::Keyboard::Escape: text += "Escape"; break;
-        case sf::Keyboard::P: text += "P"; break;
-        default: text += "?"; break;
+        case sf::Keyboard::Left:
+            text += "Left";
+            break;
+        case sf::Keyboard::Right:
+            text += "Right";
+            break;
+        case sf::Keyboard::Up:
+            text += "Up";
+            break;
+        case sf::Keyboard::Down:
+            text += "Down";
+            break;
+        case sf::Keyboard::Space:
+            text += "Space";
+            break;
+        case sf::Keyboard::Return:
+            text += "Return";
+            break;
+        case sf::Keyboard::Escape:
+            text += "Escape";
+            break;
+        case sf::Keyboard::P:
+            text += "P";
+            break;
+        default:
+            text += "?";
+            break;
         }
         text += " ";
     }
@@ -48,13 +66,23 @@ std::string describe(const std::vector<sf::Event>& keys)
 
 TEST(GamepadMapper, ButtonsBecomeKeys)
 {
-    struct Case { unsigned button; bool pressed; std::string keys; };
+    struct Case {
+        unsigned button;
+        bool pressed;
+        std::string keys;
+    };
     const Case cases[] = {
-        {0, true, "+Space "}, {0, false, "-Space "},
-        {7, true, "+Return "}, {7, false, "-Return "},
-        {6, true, "+Escape "}, {6, false, "-Escape "},
-        {3, true, "+P "}, {3, false, "-P "},
-        {1, true, ""}, {2, true, ""}, {8, true, ""},
+        {0, true, "+Space "},
+        {0, false, "-Space "},
+        {7, true, "+Return "},
+        {7, false, "-Return "},
+        {6, true, "+Escape "},
+        {6, false, "-Escape "},
+        {3, true, "+P "},
+        {3, false, "-P "},
+        {1, true, ""},
+        {2, true, ""},
+        {8, true, ""},
     };
     mog::GamepadMapper mapper;
     for (const Case& c : cases)
@@ -65,14 +93,18 @@ TEST(GamepadMapper, SticksAndPadPressAndReleaseArrows)
 {
     using sf::Joystick;
     // Each row follows on from the one before, on one mapper.
-    struct Case { Joystick::Axis axis; float position; std::string keys; };
+    struct Case {
+        Joystick::Axis axis;
+        float position;
+        std::string keys;
+    };
     const Case cases[] = {
         {Joystick::X, -100, "+Left "},
-        {Joystick::X, -80, ""},                 // still leaning the same way
-        {Joystick::X, -20, "-Left "},           // back inside the dead zone
+        {Joystick::X, -80, ""},       // still leaning the same way
+        {Joystick::X, -20, "-Left "}, // back inside the dead zone
         {Joystick::X, 30, ""},
         {Joystick::X, 60, "+Right "},
-        {Joystick::X, -60, "-Right +Left "},    // flicked straight across
+        {Joystick::X, -60, "-Right +Left "}, // flicked straight across
         {Joystick::X, 0, "-Left "},
         {Joystick::Y, 100, "+Down "},
         {Joystick::Y, 0, "-Down "},
@@ -80,7 +112,7 @@ TEST(GamepadMapper, SticksAndPadPressAndReleaseArrows)
         {Joystick::Y, 0, "-Up "},
         {Joystick::PovX, 100, "+Right "},
         {Joystick::PovX, 0, "-Right "},
-        {Joystick::Z, 100, ""},                 // triggers do nothing
+        {Joystick::Z, 100, ""}, // triggers do nothing
         {Joystick::R, -100, ""},
     };
     mog::GamepadMapper mapper;
@@ -93,7 +125,11 @@ TEST(GamepadMapper, TheDPadPointsUpAsThePlatformReportsIt)
 {
     using sf::Joystick;
     // Up is negative on Linux and positive on Windows; each row follows on from the one before.
-    struct Case { bool povUpIsPositive; float position; std::string keys; };
+    struct Case {
+        bool povUpIsPositive;
+        float position;
+        std::string keys;
+    };
     const Case cases[] = {
         {false, -100, "+Up "},
         {false, 100, "-Up +Down "},

@@ -36,9 +36,15 @@ bool updating()
     return value != nullptr && std::string(value) == "1";
 }
 
-std::filesystem::path goldenFolder() { return std::filesystem::path(GUTTERBITE_SOURCE_DIR) / "tests" / "golden"; }
+std::filesystem::path goldenFolder()
+{
+    return std::filesystem::path(GUTTERBITE_SOURCE_DIR) / "tests" / "golden";
+}
 
-std::filesystem::path actualFolder() { return std::filesystem::path(::testing::TempDir()) / "gutterbite-golden"; }
+std::filesystem::path actualFolder()
+{
+    return std::filesystem::path(::testing::TempDir()) / "gutterbite-golden";
+}
 
 class GoldenPicture : public ::testing::Test {
 protected:
@@ -51,7 +57,10 @@ protected:
     mog::Ingame& game() { return static_cast<mog::Ingame&>(*replay.app.modules[mog::IngameModule]); }
     mog::GameOver& gameOver() { return static_cast<mog::GameOver&>(*replay.app.modules[mog::GameOverModule]); }
 
-    bool passUntil(const std::function<bool()>& condition, int limit = 1000) { return replay.passUntil(condition, limit); }
+    bool passUntil(const std::function<bool()>& condition, int limit = 1000)
+    {
+        return replay.passUntil(condition, limit);
+    }
 
     // Return on the splash once it has risen a little, then the menu up to its last stage
     // with the monster come to rest.
@@ -131,7 +140,8 @@ TEST_F(GoldenPicture, MenuBuildingUpAndWithCreditSelected)
     replay.runUntil(30);
     replay.tap(sf::Keyboard::Return);
     // The title's trail on its way back up, before the monster and the items.
-    ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 1 && menu().trailEnd <= 60; }));
+    ASSERT_TRUE(passUntil(
+        [&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 1 && menu().trailEnd <= 60; }));
     expectGolden("menu_building_up");
 
     ASSERT_TRUE(passUntil([&] { return menu().stage == 6; }));

@@ -129,8 +129,8 @@ TEST_F(IngameDrawTest, AFrontRowBiteCoversTheFrontSidewalk)
 TEST_F(IngameDrawTest, BiteFramesRiseAndSink)
 {
     placeMonster(167, 55);
-    const std::pair<int, int> frameFor[] = {{32, 0}, {31, 0}, {28, 0}, {27, 1}, {20, 2}, {19, 3},
-                                            {12, 3}, {11, 2}, {4, 1}, {3, 0}, {1, 0}};
+    const std::pair<int, int> frameFor[] = {
+        {32, 0}, {31, 0}, {28, 0}, {27, 1}, {20, 2}, {19, 3}, {12, 3}, {11, 2}, {4, 1}, {3, 0}, {1, 0}};
     for (const auto& [timer, frame] : frameFor) {
         game->biteTimer = timer;
         picture();
@@ -163,7 +163,12 @@ TEST_F(IngameDrawTest, PassersByAndCarsFaceTheWayTheyGo)
 
 TEST_F(IngameDrawTest, TheHealthBarShowsItsRowAndShakesWhileImmune)
 {
-    struct Case { int health; int hurtTimer; int row; float x; };
+    struct Case {
+        int health;
+        int hurtTimer;
+        int row;
+        float x;
+    };
     const Case cases[] = {
         {3, 0, 3, 5},
         {0, -40, 0, 5},
@@ -185,9 +190,14 @@ TEST_F(IngameDrawTest, FloatingTextsBreakLinesAndShowOnlyTheirTypedCharacters)
 {
     const sf::Color white = sf::Color::White;
     const sf::Color black = sf::Color::Black;
-    struct Case { int shown; sf::Color a, b, c, d; };
-    for (const Case k : {Case{5, white, white, white, white}, Case{2, white, white, black, black},
-                         Case{0, black, black, black, black}, Case{-3, black, black, black, black}}) {
+    struct Case {
+        int shown;
+        sf::Color a, b, c, d;
+    };
+    for (const Case k : {Case{5, white, white, white, white},
+                         Case{2, white, white, black, black},
+                         Case{0, black, black, black, black},
+                         Case{-3, black, black, black, black}}) {
         game->floatingTexts.clear();
         game->addFloatingText("ab\ncd", 10, 20, 100, false, false);
         game->floatingTexts.back().shownChars = k.shown;
@@ -284,14 +294,26 @@ TEST_F(IngameDrawTest, WithNoMessageTheCounterKeepsTheOverlaysBlack)
 
 TEST_F(IngameDrawTest, FadeOverlaysComeLastFadeOutFirst)
 {
-    struct Case { int fadeIn; bool leaving; int levelDone; int fadeStep; int lastCell; };
+    struct Case {
+        int fadeIn;
+        bool leaving;
+        int levelDone;
+        int fadeStep;
+        int lastCell;
+    };
     const Case cases[] = {
-        {9, false, 0, 0, 23},  {1, false, 0, 0, 31},  {0, true, 0, 3, 29},
-        {4, true, 0, 3, 28},   // both: the fade-in's comes last
+        {9, false, 0, 0, 23},
+        {1, false, 0, 0, 31},
+        {0, true, 0, 3, 29},
+        {4, true, 0, 3, 28}, // both: the fade-in's comes last
         // A completed level's last steps wipe one pattern a step, whatever fadeStep holds.
-        {0, false, 200, 9, 31}, {0, false, 204, 0, 27}, {0, false, 208, 9, 23},
-        {0, true, 204, 2, 30},  // a leave under way keeps its own progress
-        {0, false, 199, 9, '0'}, {0, false, 209, 9, '0'}, {0, false, 0, 9, '0'},
+        {0, false, 200, 9, 31},
+        {0, false, 204, 0, 27},
+        {0, false, 208, 9, 23},
+        {0, true, 204, 2, 30}, // a leave under way keeps its own progress
+        {0, false, 199, 9, '0'},
+        {0, false, 209, 9, '0'},
+        {0, false, 0, 9, '0'},
     };
     for (const Case c : cases) {
         game->fadeIn = c.fadeIn;

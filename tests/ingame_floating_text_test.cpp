@@ -62,7 +62,10 @@ TEST_F(IngameTest, EndlessPlayDoesNotPileUpSpentMessages)
 
 TEST_F(IngameTest, ATextLongerThanItsLifetimeAllowsNeverShows)
 {
-    struct Case { int lifetime; std::vector<int> shown; };
+    struct Case {
+        int lifetime;
+        std::vector<int> shown;
+    };
     const Case cases[] = {
         {3, {-1, -2, -3}},
         {4, {-1, -2}},

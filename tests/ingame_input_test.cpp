@@ -9,9 +9,14 @@ using mog::test::keyEvent;
 TEST_F(IngameTest, ArrowKeysHoldTheirFlagsFromPressToRelease)
 {
     startRunning();
-    struct Case { sf::Keyboard::Key key; bool Ingame::*flag; };
-    const Case cases[] = {{sf::Keyboard::Left, &Ingame::keyLeft}, {sf::Keyboard::Right, &Ingame::keyRight},
-                          {sf::Keyboard::Up, &Ingame::keyUp}, {sf::Keyboard::Down, &Ingame::keyDown}};
+    struct Case {
+        sf::Keyboard::Key key;
+        bool Ingame::*flag;
+    };
+    const Case cases[] = {{sf::Keyboard::Left, &Ingame::keyLeft},
+                          {sf::Keyboard::Right, &Ingame::keyRight},
+                          {sf::Keyboard::Up, &Ingame::keyUp},
+                          {sf::Keyboard::Down, &Ingame::keyDown}};
     for (const Case c : cases) {
         SCOPED_TRACE(c.key);
         press(c.key);
@@ -27,7 +32,12 @@ TEST_F(IngameTest, ArrowKeysHoldTheirFlagsFromPressToRelease)
 TEST_F(IngameTest, SpaceStartsABiteOnlyAtAHoleWithNoBiteRunning)
 {
     startRunning();
-    struct Case { bool atHole; std::int32_t biteBefore; sf::Event::EventType type; std::int32_t biteAfter; };
+    struct Case {
+        bool atHole;
+        std::int32_t biteBefore;
+        sf::Event::EventType type;
+        std::int32_t biteAfter;
+    };
     const Case cases[] = {
         {true, 0, sf::Event::KeyPressed, 32},
         {true, 0, sf::Event::KeyReleased, 0},
@@ -75,9 +85,10 @@ TEST_F(IngameTest, EscapePressOrReleaseEntersTheMenuAndBeginsTheLeaveOnce)
 
 TEST_F(IngameTest, EventsAreIgnoredDuringTheFadeInAndTheLeave)
 {
-    const std::vector<sf::Event> events = {
-        keyEvent(sf::Event::KeyPressed, sf::Keyboard::Left), keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space),
-        keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape), keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape)};
+    const std::vector<sf::Event> events = {keyEvent(sf::Event::KeyPressed, sf::Keyboard::Left),
+                                           keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space),
+                                           keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape),
+                                           keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape)};
     for (const bool duringFadeIn : {true, false}) {
         SCOPED_TRACE(duringFadeIn);
         game->enter();

@@ -1,7 +1,6 @@
 #include "IngameFixture.hpp"
 #include "ScriptedPlayer.hpp"
 
-
 namespace {
 
 using namespace mog;

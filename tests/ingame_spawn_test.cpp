@@ -7,8 +7,8 @@
 namespace {
 
 using namespace mog;
-using mog::test::IngameTest;
 using mog::test::drawsAfter;
+using mog::test::IngameTest;
 
 TEST_F(IngameTest, PasserByTakesKindLaneSideAndSpeedFromFourDraws)
 {
@@ -112,7 +112,11 @@ TEST_F(IngameTest, EachStepDrawsOnceToSpawnACarOrAPasserBy)
 {
     startRunning(1);
     // Find seeds whose next draw asks for a car, a passer-by, or nothing.
-    struct Case { int residue; std::size_t cars; std::size_t passersBy; };
+    struct Case {
+        int residue;
+        std::size_t cars;
+        std::size_t passersBy;
+    };
     for (const Case c : {Case{0, 1, 0}, Case{10, 0, 1}, Case{3, 0, 0}}) {
         unsigned seed = 1;
         while (true) {

@@ -39,13 +39,23 @@ TEST_F(IngameTest, UpdateNeverEndsTheLoop)
 TEST_F(IngameTest, HolesAreEnteredOnlyStrictlyInsideTheirSpan)
 {
     startRunning();
-    struct Case { int hole; int xFromLeft; sf::Keyboard::Key push; bool enters; };
+    struct Case {
+        int hole;
+        int xFromLeft;
+        sf::Keyboard::Key push;
+        bool enters;
+    };
     const Case cases[] = {
-        {2, 0, sf::Keyboard::Up, false},    {2, 1, sf::Keyboard::Up, true},
-        {2, 25, sf::Keyboard::Up, true},    {2, 26, sf::Keyboard::Up, false},
-        {0, 1, sf::Keyboard::Up, true},     {4, 13, sf::Keyboard::Up, true},
-        {5, 0, sf::Keyboard::Down, false},  {5, 1, sf::Keyboard::Down, true},
-        {8, 25, sf::Keyboard::Down, true},  {8, 26, sf::Keyboard::Down, false},
+        {2, 0, sf::Keyboard::Up, false},
+        {2, 1, sf::Keyboard::Up, true},
+        {2, 25, sf::Keyboard::Up, true},
+        {2, 26, sf::Keyboard::Up, false},
+        {0, 1, sf::Keyboard::Up, true},
+        {4, 13, sf::Keyboard::Up, true},
+        {5, 0, sf::Keyboard::Down, false},
+        {5, 1, sf::Keyboard::Down, true},
+        {8, 25, sf::Keyboard::Down, true},
+        {8, 26, sf::Keyboard::Down, false},
         {2, 13, sf::Keyboard::Down, false}, // a back hole's span on the front edge
     };
     for (const Case c : cases) {
@@ -87,8 +97,13 @@ TEST_F(IngameTest, LeavingAHoleReturnsToTheBandAndKeepsTheHoleIndex)
 TEST_F(IngameTest, TheMonsterStaysOnTheStreet)
 {
     startRunning();
-    struct Case { int x; sf::Keyboard::Key key; int xAfter; };
-    for (const Case c : {Case{0, sf::Keyboard::Left, 0}, Case{street(), sf::Keyboard::Right, street()},
+    struct Case {
+        int x;
+        sf::Keyboard::Key key;
+        int xAfter;
+    };
+    for (const Case c : {Case{0, sf::Keyboard::Left, 0},
+                         Case{street(), sf::Keyboard::Right, street()},
                          Case{100, sf::Keyboard::Left, 99}}) {
         placeMonster(c.x, 70);
         const int walked = game->walkCounter;
@@ -126,13 +141,17 @@ TEST_F(IngameTest, TheCameraFollowsPastADeadZoneWithinTheStreet)
 {
     startRunning();
     const int rightmost = 167 - street();
-    struct Case { int monsterX; int scrollBefore; int scrollAfter; };
+    struct Case {
+        int monsterX;
+        int scrollBefore;
+        int scrollAfter;
+    };
     const Case cases[] = {
         {83 + 84 + 20, -84, -84}, // 20 right of the centre: in the dead zone
         {83 + 84 + 21, -84, -85},
         {83 + 84 - 20, -84, -84},
         {83 + 84 - 21, -84, -83},
-        {10, 0, 0},               // the left end: never above 0
+        {10, 0, 0}, // the left end: never above 0
         {street(), rightmost, rightmost},
         {street(), rightmost + 1, rightmost},
     };
@@ -245,7 +264,10 @@ TEST_F(IngameTest, GameOverRedirectsALeaveTowardsTheMenu)
 // Escape, or the last health point, in the last steps of a completed level: the leave wins.
 TEST_F(IngameTest, ALeaveUnderWayWinsOverTheNextLevel)
 {
-    struct Case { const char* how; std::int32_t target; };
+    struct Case {
+        const char* how;
+        std::int32_t target;
+    };
     const Case cases[] = {{"Escape", MenuModule}, {"last health point", GameOverModule}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

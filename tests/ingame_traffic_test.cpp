@@ -40,13 +40,24 @@ protected:
 TEST_F(IngameTest, TrafficLeavesAtTheFarEndOfTheStreet)
 {
     startRunning();
-    struct Case { bool car; std::int32_t lane; double x; double speed; bool gone; };
+    struct Case {
+        bool car;
+        std::int32_t lane;
+        double x;
+        double speed;
+        bool gone;
+    };
     const double w = street();
     const Case cases[] = {
-        {false, 0, w - 1, 1, false}, {false, 0, w - 0.5, 1, true},
-        {false, 1, -14, -1, false},  {false, 1, -14.5, -1, true},
-        {true, nearLane, w - 1, 1, false}, {true, nearLane, w - 0.5, 1, true},
-        {true, farLane, -15.5, -1, false}, {true, farLane, -39, -1, false}, {true, farLane, -39.5, -1, true},
+        {false, 0, w - 1, 1, false},
+        {false, 0, w - 0.5, 1, true},
+        {false, 1, -14, -1, false},
+        {false, 1, -14.5, -1, true},
+        {true, nearLane, w - 1, 1, false},
+        {true, nearLane, w - 0.5, 1, true},
+        {true, farLane, -15.5, -1, false},
+        {true, farLane, -39, -1, false},
+        {true, farLane, -39.5, -1, true},
     };
     for (const Case c : cases) {
         game->cars.clear();
@@ -75,11 +86,11 @@ TEST_F(IngameTest, PassersByWalkAtATenthOfTheirSpeed)
 
 TEST_F(IngameBiteTest, PassersByTowardsTheBiteTurnBackAndThoseInTheZoneAreHeld)
 {
-    StreetActor& fromLeft = addPasserBy(67, backSidewalk, 1.5);      // towards, 100 away
-    StreetActor& fromRight = addPasserBy(300, backSidewalk, -1.0);   // towards
-    StreetActor& away = addPasserBy(250, backSidewalk, 1.0);         // walking away
-    StreetActor& front = addPasserBy(60, frontSidewalk, 1.0);        // other sidewalk
-    StreetActor& held = addPasserBy(165, backSidewalk, 1.0);         // in the zone, towards
+    StreetActor& fromLeft = addPasserBy(67, backSidewalk, 1.5);    // towards, 100 away
+    StreetActor& fromRight = addPasserBy(300, backSidewalk, -1.0); // towards
+    StreetActor& away = addPasserBy(250, backSidewalk, 1.0);       // walking away
+    StreetActor& front = addPasserBy(60, frontSidewalk, 1.0);      // other sidewalk
+    StreetActor& held = addPasserBy(165, backSidewalk, 1.0);       // in the zone, towards
     press(sf::Keyboard::Space);
     update();
     EXPECT_DOUBLE_EQ(fromLeft.speed, -1.8);
@@ -93,7 +104,10 @@ TEST_F(IngameBiteTest, PassersByTowardsTheBiteTurnBackAndThoseInTheZoneAreHeld)
 
 TEST_F(IngameBiteTest, EverythingInTheZoneAtTheSixteenthStepIsEaten)
 {
-    struct Case { double x; bool eaten; };
+    struct Case {
+        double x;
+        bool eaten;
+    };
     const Case cases[] = {{161.8, false}, {161.9, true}, {172.1, true}, {172.2, false}, {167, true}};
     // Walking away from the monster at 167, so nobody turns back.
     for (const Case c : cases)
@@ -161,7 +175,14 @@ TEST_F(IngameBiteTest, AnEatenPasserByCriesAndTheTenthBringsAMilestone)
 
 TEST_F(IngameBiteTest, TheRequiredKindIsYummyAndAnyOtherCostsHealth)
 {
-    struct Case { int kind; int eatenBefore; int health; std::string remark; int eatenAfter; int healthAfter; };
+    struct Case {
+        int kind;
+        int eatenBefore;
+        int health;
+        std::string remark;
+        int eatenAfter;
+        int healthAfter;
+    };
     const Case cases[] = {
         {4, 0, 3, "yum!", 1, 3},
         {4, 9, 3, "", 10, 3}, // a milestone instead of "yum!"
@@ -214,13 +235,27 @@ TEST_F(IngameBiteTest, TwoWrongKindsInOneBiteTakeTwoHealthAndTheLastStartsTheGam
 TEST_F(IngameTest, CarsHitTheMiddleOfTheirLengthFromTheirOwnRows)
 {
     startRunning(1);
-    struct Case { std::int32_t lane; double carX; int monsterX; int monsterY; bool hit; };
+    struct Case {
+        std::int32_t lane;
+        double carX;
+        int monsterX;
+        int monsterY;
+        bool hit;
+    };
     const Case cases[] = {
-        {nearLane, 100, 108, 70, false}, {nearLane, 100, 109, 70, true}, {nearLane, 100, 131, 70, true},
-        {nearLane, 100, 132, 70, false}, {nearLane, 100, 120, 65, false}, {nearLane, 100, 120, 66, true},
+        {nearLane, 100, 108, 70, false},
+        {nearLane, 100, 109, 70, true},
+        {nearLane, 100, 131, 70, true},
+        {nearLane, 100, 132, 70, false},
+        {nearLane, 100, 120, 65, false},
+        {nearLane, 100, 120, 66, true},
         {nearLane, 100, 120, 82, true},
-        {farLane, 140, 108, 60, false}, {farLane, 140, 109, 60, true}, {farLane, 140, 131, 60, true},
-        {farLane, 140, 132, 60, false}, {farLane, 140, 120, 69, true}, {farLane, 140, 120, 70, false},
+        {farLane, 140, 108, 60, false},
+        {farLane, 140, 109, 60, true},
+        {farLane, 140, 131, 60, true},
+        {farLane, 140, 132, 60, false},
+        {farLane, 140, 120, 69, true},
+        {farLane, 140, 120, 70, false},
         {farLane, 140, 120, 56, true},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
+#include "ScreenFixture.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
 #include "shell/ResourceManifest.hpp"
-#include "ScreenFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,10 @@ TEST_F(IntroTest, ThePictureRisesThenRestsThenFadesOutToTheMenu)
 
 TEST_F(IntroTest, TheJingleStartsWhenTheTopEdgeReachesRowMinusSixty)
 {
-    struct Case { int height; int jingleStep; };
+    struct Case {
+        int height;
+        int jingleStep;
+    };
     // A picture shorter than 152 rows comes to rest before the top edge gets there.
     for (const Case c : {Case{200, 199}, Case{152, 199}, Case{151, 0}}) {
         SCOPED_TRACE("picture height " + std::to_string(c.height));

@@ -1,8 +1,8 @@
+#include "ScreenFixture.hpp"
 #include "gfx/Palette.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
 #include "shell/ResourceManifest.hpp"
-#include "ScreenFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +36,30 @@ protected:
 
 TEST_F(MenuTest, TheBuildUpReachesStageSixOnThe97thStep)
 {
-    struct Checkpoint { int step; int stage; int trailEnd; int trailStart; float monsterX; };
+    struct Checkpoint {
+        int step;
+        int stage;
+        int trailEnd;
+        int trailStart;
+        float monsterX;
+    };
     const Checkpoint checkpoints[] = {
-        {0, 0, -14, -14, 167},   {9, 0, -14, -14, 167},   {10, 0, -9, -14, 167},  {30, 0, 91, -14, 167},
-        {31, 1, 96, -14, 167},   {32, 1, 94, -14, 167},   {76, 1, 6, -14, 167},   {77, 2, 4, -14, 166},
-        {78, 2, 4, -13, 165},    {93, 2, 4, 2, 150},      {94, 3, 4, 3, 149},     {95, 4, 4, 3, 148},
-        {96, 5, 4, 3, 147},      {97, 6, 4, 3, 146},      {106, 6, 4, 3, 137},    {300, 6, 4, 3, 137},
+        {0, 0, -14, -14, 167},
+        {9, 0, -14, -14, 167},
+        {10, 0, -9, -14, 167},
+        {30, 0, 91, -14, 167},
+        {31, 1, 96, -14, 167},
+        {32, 1, 94, -14, 167},
+        {76, 1, 6, -14, 167},
+        {77, 2, 4, -14, 166},
+        {78, 2, 4, -13, 165},
+        {93, 2, 4, 2, 150},
+        {94, 3, 4, 3, 149},
+        {95, 4, 4, 3, 148},
+        {96, 5, 4, 3, 147},
+        {97, 6, 4, 3, 146},
+        {106, 6, 4, 3, 137},
+        {300, 6, 4, 3, 137},
     };
     int done = 0;
     for (const Checkpoint& c : checkpoints) {
@@ -72,22 +90,62 @@ TEST_F(MenuTest, KeysFollowTheFadesAndTheStages)
     const Case cases[] = {
         {"escape during the fade-in", 8, {keyEvent(pressed, K::Escape)}, false, 0, 0, {}},
         {"escape once the fade-in is over", 9, {keyEvent(pressed, K::Escape)}, true, mog::Quit, 0, {}},
-        {"return and arrows before the items are all out", stepsToRest - 1,
-         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return), keyEvent(pressed, K::Up)}, false, 0, 0, {}},
+        {"return and arrows before the items are all out",
+         stepsToRest - 1,
+         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return), keyEvent(pressed, K::Up)},
+         false,
+         0,
+         0,
+         {}},
         {"up on Start", stepsToRest, {keyEvent(pressed, K::Up)}, false, 0, 0, {}},
-        {"down past Exit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Down)}, false, 0, 2, {}},
-        {"up from Exit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Up)}, false, 0, 1, {}},
-        {"key releases", stepsToRest,
-         {keyEvent(released, K::Return), keyEvent(released, K::Escape)}, false, 0, 0, {}},
-        {"other keys", stepsToRest, {keyEvent(pressed, K::Space), keyEvent(pressed, K::Left), keyEvent(pressed, K::Right)}, false, 0, 0, {}},
+        {"down past Exit",
+         stepsToRest,
+         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Down)},
+         false,
+         0,
+         2,
+         {}},
+        {"up from Exit",
+         stepsToRest,
+         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Up)},
+         false,
+         0,
+         1,
+         {}},
+        {"key releases", stepsToRest, {keyEvent(released, K::Return), keyEvent(released, K::Escape)}, false, 0, 0, {}},
+        {"other keys",
+         stepsToRest,
+         {keyEvent(pressed, K::Space), keyEvent(pressed, K::Left), keyEvent(pressed, K::Right)},
+         false,
+         0,
+         0,
+         {}},
         {"return on Start", stepsToRest, {keyEvent(pressed, K::Return)}, true, mog::IngameModule, 0, {"2:enter"}},
-        {"return on Credit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return)}, true, mog::IntroModule, 1,
+        {"return on Credit",
+         stepsToRest,
+         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return)},
+         true,
+         mog::IntroModule,
+         1,
          {"0:enter"}},
-        {"return on Exit", stepsToRest, {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Return)}, true, mog::Quit,
-         2, {}},
-        {"keys after the choice", stepsToRest,
-         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Return), keyEvent(pressed, K::Up), keyEvent(pressed, K::Return), keyEvent(pressed, K::Escape)}, true,
-         mog::IntroModule, 1, {"0:enter"}},
+        {"return on Exit",
+         stepsToRest,
+         {keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(pressed, K::Return)},
+         true,
+         mog::Quit,
+         2,
+         {}},
+        {"keys after the choice",
+         stepsToRest,
+         {keyEvent(pressed, K::Down),
+          keyEvent(pressed, K::Return),
+          keyEvent(pressed, K::Up),
+          keyEvent(pressed, K::Return),
+          keyEvent(pressed, K::Escape)},
+         true,
+         mog::IntroModule,
+         1,
+         {"0:enter"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +246,9 @@ TEST_F(MenuTest, CreditStopsTheThemeAndReplaysTheSplashFromItsStart)
 
 TEST_F(MenuTest, ItemsStandOnTheirBasePointsWithABlackEdgeAndAFlickeringOneWhenSelected)
 {
-    struct Item { int x, y; };
+    struct Item {
+        int x, y;
+    };
     const Item items[] = {{5, 46}, {10, 61}, {20, 76}};
     step(stepsToRest);
     for (int selected = 0; selected < 3; ++selected) {

@@ -103,8 +103,8 @@ struct Match {
 };
 
 // Where in [from, to) of the recording the piece of sound looks most like it is playing.
-Match findPiece(const std::vector<sf::Int16>& recording, const sf::Int16* piece, std::size_t length,
-                std::size_t from, std::size_t to)
+Match findPiece(const std::vector<sf::Int16>& recording, const sf::Int16* piece, std::size_t length, std::size_t from,
+                std::size_t to)
 {
     double pieceEnergy = 0;
     for (std::size_t i = 0; i < length; ++i)
@@ -147,15 +147,24 @@ public:
             const std::string candidate = ":" + std::to_string(500 + (getpid() * 7 + attempt * 13) % 400);
             server = fork();
             if (server == 0) {
-                execlp("Xvfb", "Xvfb", candidate.c_str(), "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
-                       "-noreset", static_cast<char*>(nullptr));
+                execlp("Xvfb",
+                       "Xvfb",
+                       candidate.c_str(),
+                       "-screen",
+                       "0",
+                       "1920x1200x24",
+                       "-nolisten",
+                       "tcp",
+                       "-noreset",
+                       static_cast<char*>(nullptr));
                 _exit(127);
             }
             for (int wait = 0; wait < 50; ++wait) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 if (waitpid(server, nullptr, WNOHANG) == server)
                     break; // that display was taken: try another
-                if (std::system(("DISPLAY=" + candidate + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0) {
+                if (std::system(("DISPLAY=" + candidate + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) ==
+                    0) {
                     name = candidate;
                     break;
                 }
@@ -310,8 +319,8 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     const std::size_t tenth = sampleRate / 10;
     const std::size_t jingleOnset = firstAudible(jingle);
     ASSERT_LT(jingleOnset + tenth, jingle.size());
-    const Match jingleMatch = findPiece(recording, &jingle[jingleOnset], tenth, onset - std::min(onset, tenth),
-                                        onset + tenth);
+    const Match jingleMatch =
+        findPiece(recording, &jingle[jingleOnset], tenth, onset - std::min(onset, tenth), onset + tenth);
     EXPECT_GT(jingleMatch.likeness, 0.95) << "at " << double(jingleMatch.at) / sampleRate << " s";
     const double jingleStart = double(jingleMatch.at - jingleOnset) / sampleRate;
 
@@ -335,7 +344,8 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     const auto quietFrom = static_cast<std::size_t>((credit + drift) * sampleRate);
     const auto quietTo = static_cast<std::size_t>((credit + 3.5 - drift) * sampleRate);
     ASSERT_LT(quietTo, recording.size());
-    EXPECT_EQ(firstAudible({recording.begin() + static_cast<long>(quietFrom), recording.begin() + static_cast<long>(quietTo)}),
+    EXPECT_EQ(firstAudible(
+                  {recording.begin() + static_cast<long>(quietFrom), recording.begin() + static_cast<long>(quietTo)}),
               quietTo - quietFrom)
         << "sound between " << credit + drift << " s and " << credit + 3.5 - drift << " s after the start";
     // The splash fades out and the menu fades in, nine steps each, before the theme starts.
@@ -489,7 +499,8 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
         // Compare only up to where the next pass may begin: a block early at the most.
         std::size_t length = sampleRate / 10;
         if (p + 1 < passes.size())
-            length = std::min(length, static_cast<std::size_t>((passes[p + 1].seconds - pass.seconds) * sampleRate) - mixBlock);
+            length = std::min(length,
+                              static_cast<std::size_t>((passes[p + 1].seconds - pass.seconds) * sampleRate) - mixBlock);
         const Placing placing = placePass(rest, pass, expected, phase, length);
         phase = placing.at % mixBlock;
         std::string names;
@@ -504,7 +515,8 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
         found.insert(found.end(), pass.names.begin(), pass.names.end());
         muteAt = placing.at + static_cast<std::size_t>(std::lround((mutedSeconds - pass.seconds) * sampleRate));
         if (p + 1 < passes.size())
-            expected = placing.at + static_cast<std::size_t>(std::lround((passes[p + 1].seconds - pass.seconds) * sampleRate));
+            expected =
+                placing.at + static_cast<std::size_t>(std::lround((passes[p + 1].seconds - pass.seconds) * sampleRate));
     }
     for (const char* name : {"menu_move", "menu_choose", "bite", "eat"})
         EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << name << " before the mute";

@@ -92,7 +92,10 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
     const sf::Image picture = replay.picture();
 
     const int nextDraw = firstDrawAfter(7);
-    passes(1, {keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::Space), keyEvent(pressed, sf::Keyboard::Return)});
+    passes(1,
+           {keyEvent(pressed, sf::Keyboard::Left),
+            keyEvent(pressed, sf::Keyboard::Space),
+            keyEvent(pressed, sf::Keyboard::Return)});
     passes(90, {keyEvent(pressed, sf::Keyboard::Left)});
     EXPECT_EQ(std::rand(), nextDraw) << "no random number is drawn while paused";
     EXPECT_EQ(snapshot(game()), before);

@@ -15,7 +15,11 @@ TEST(ProgramFolder, IsTheRunningExecutablesOwnFolder)
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     const std::string path(self);
     const std::string expected = path.substr(0, path.rfind('/') + 1);
-    for (const char* startPath : {"gutterbite", "", "/usr/games/gutterbite", "./gutterbite", "build/gutterbite",
+    for (const char* startPath : {"gutterbite",
+                                  "",
+                                  "/usr/games/gutterbite",
+                                  "./gutterbite",
+                                  "build/gutterbite",
                                   "C:\\Games\\Gutterbite\\gutterbite.exe"})
         EXPECT_EQ(mog::programFolder(startPath), expected) << startPath;
 }

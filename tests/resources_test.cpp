@@ -25,14 +25,16 @@ namespace fs = std::filesystem;
 
 const fs::path res = fs::path(GUTTERBITE_SOURCE_DIR) / "res";
 
-sf::Image loadImage(const std::string& name) {
+sf::Image loadImage(const std::string& name)
+{
     sf::Image image;
     EXPECT_TRUE(image.loadFromFile((res / name).string())) << name;
     return image;
 }
 
 // Opaque pixels in the rectangle (x, y, w, h).
-int inkIn(const sf::Image& image, int x, int y, int w, int h) {
+int inkIn(const sf::Image& image, int x, int y, int w, int h)
+{
     int count = 0;
     for (int py = y; py < y + h; ++py)
         for (int px = x; px < x + w; ++px)
@@ -42,7 +44,8 @@ int inkIn(const sf::Image& image, int x, int y, int w, int h) {
 }
 
 // First row of the rectangle that has an opaque pixel, or y + h if none.
-int topInk(const sf::Image& image, int x, int y, int w, int h) {
+int topInk(const sf::Image& image, int x, int y, int w, int h)
+{
     for (int py = y; py < y + h; ++py)
         if (inkIn(image, x, py, w, 1) > 0)
             return py;
@@ -77,9 +80,10 @@ const SizeCase sizes[] = {
     {"icon.png", 64, 64, 64, 64},
 };
 
-class ImageSize : public ::testing::TestWithParam<SizeCase> {};
+class ImageSize : public ::testing::TestWithParam<SizeCase> { };
 
-TEST_P(ImageSize, LoadsWithTheSizeTheGameExpects) {
+TEST_P(ImageSize, LoadsWithTheSizeTheGameExpects)
+{
     const SizeCase& c = GetParam();
     const sf::Vector2u size = loadImage(c.file).getSize();
     EXPECT_GE(size.x, c.minWidth);
@@ -90,10 +94,12 @@ TEST_P(ImageSize, LoadsWithTheSizeTheGameExpects) {
 
 // Names the cases of a table by their file, "voiture_png" for "voiture.png".
 struct ByFile {
-    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
         std::string name = info.param.file;
-        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
-                        '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return name;
     }
 };
@@ -107,12 +113,14 @@ protected:
     sf::Image font = loadImage("font.png");
 
     int inkOfCell(int code) const { return inkIn(font, 5 * code, 0, 5, 7); }
-    bool covered(int code, int x, int y) const {
+    bool covered(int code, int x, int y) const
+    {
         return font.getPixel(static_cast<unsigned>(5 * code + x), static_cast<unsigned>(y)).a != 0;
     }
 };
 
-TEST_F(Font, GlyphsAreWhiteOnTransparent) {
+TEST_F(Font, GlyphsAreWhiteOnTransparent)
+{
     for (unsigned y = 0; y < 7; ++y)
         for (unsigned x = 0; x < 640; ++x) {
             const sf::Color c = font.getPixel(x, y);
@@ -120,13 +128,15 @@ TEST_F(Font, GlyphsAreWhiteOnTransparent) {
         }
 }
 
-TEST_F(Font, SpaceIsBlankAndEveryOtherPrintableHasInk) {
+TEST_F(Font, SpaceIsBlankAndEveryOtherPrintableHasInk)
+{
     EXPECT_EQ(inkOfCell(32), 0);
     for (int code = 33; code <= 126; ++code)
         EXPECT_GT(inkOfCell(code), 0) << "character " << static_cast<char>(code);
 }
 
-TEST_F(Font, UpperAndLowerCaseDiffer) {
+TEST_F(Font, UpperAndLowerCaseDiffer)
+{
     for (int code = 'A'; code <= 'Z'; ++code) {
         bool differs = false;
         for (int y = 0; y < 7; ++y)
@@ -138,7 +148,8 @@ TEST_F(Font, UpperAndLowerCaseDiffer) {
 
 // The fade wipes through cells 31, 30, ... 23: each must darken the last
 // one without uncovering any of its pixels, and 23 covers the whole cell.
-TEST_F(Font, FadeCellsDarkenStepByStepTo23) {
+TEST_F(Font, FadeCellsDarkenStepByStepTo23)
+{
     EXPECT_GT(inkOfCell(31), 0);
     EXPECT_EQ(inkOfCell(23), 35);
     for (int code = 30; code >= 23; --code) {
@@ -160,21 +171,23 @@ protected:
     sf::Image near = loadImage("decor_avant.png");
 };
 
-TEST_F(Street, LayersShareOneSizeLongEnoughForTheLastHole) {
+TEST_F(Street, LayersShareOneSizeLongEnoughForTheLastHole)
+{
     EXPECT_EQ(middle.getSize(), far.getSize());
     EXPECT_EQ(near.getSize(), far.getSize());
     EXPECT_GE(far.getSize().x, 328u); // the last back-row hole ends at x 328
 }
 
-TEST_F(Street, FarLayerIsOpaque) {
+TEST_F(Street, FarLayerIsOpaque)
+{
     const sf::Vector2u size = far.getSize();
-    EXPECT_EQ(inkIn(far, 0, 0, static_cast<int>(size.x), static_cast<int>(size.y)),
-              static_cast<int>(size.x * size.y));
+    EXPECT_EQ(inkIn(far, 0, 0, static_cast<int>(size.x), static_cast<int>(size.y)), static_cast<int>(size.x * size.y));
 }
 
 // The middle layer is drawn over the back-pavement walkers (rows 16 to 42) and
 // the near layer over the cars (rows 43 to 74): there they must let everything show.
-TEST_F(Street, UpperLayersLeaveWalkersAndCarsVisible) {
+TEST_F(Street, UpperLayersLeaveWalkersAndCarsVisible)
+{
     const int width = static_cast<int>(far.getSize().x);
     EXPECT_EQ(inkIn(middle, 0, 16, width, 27), 0);
     EXPECT_EQ(inkIn(near, 0, 16, width, 59), 0);
@@ -182,7 +195,8 @@ TEST_F(Street, UpperLayersLeaveWalkersAndCarsVisible) {
     EXPECT_GT(inkIn(near, 0, 82, width, 10), 0) << "the near layer holds the front pavement";
 }
 
-double meanBrightness(const sf::Image& image, int x, int y, int w, int h) {
+double meanBrightness(const sf::Image& image, int x, int y, int w, int h)
+{
     double sum = 0;
     for (int py = y; py < y + h; ++py)
         for (int px = x; px < x + w; ++px) {
@@ -194,7 +208,8 @@ double meanBrightness(const sf::Image& image, int x, int y, int w, int h) {
 
 // The monster lurks and rises where the game's holes are; the picture must
 // show an opening right there, darker than the street around it.
-TEST_F(Street, HolesAreDarkOpeningsAtTheGamesHoleRectangles) {
+TEST_F(Street, HolesAreDarkOpeningsAtTheGamesHoleRectangles)
+{
     for (int i = 0; i < 5; ++i) {
         const int left = 6 + 74 * i;
         EXPECT_LT(meanBrightness(far, left + 1, 53, 24, 3), 30) << "back hole " << i;
@@ -209,7 +224,8 @@ TEST_F(Street, HolesAreDarkOpeningsAtTheGamesHoleRectangles) {
 
 // ---- Sprites ---------------------------------------------------------------
 
-TEST(Sprites, EveryPasserByKindHasTwoDifferentWalkingCells) {
+TEST(Sprites, EveryPasserByKindHasTwoDifferentWalkingCells)
+{
     const sf::Image sheet = loadImage("personnages.png");
     for (int kind = 0; kind < 5; ++kind) {
         EXPECT_GT(inkIn(sheet, 30 * kind, 0, 15, 27), 0) << "kind " << kind;
@@ -227,11 +243,12 @@ struct BiteCase {
     int cellHeight;
 };
 
-class BiteFrames : public ::testing::TestWithParam<BiteCase> {};
+class BiteFrames : public ::testing::TestWithParam<BiteCase> { };
 
 // Frames 0 to 3 go from barely out of the hole to fully risen: each reaches
 // at least as high as the one before, and the last one highest of all.
-TEST_P(BiteFrames, RiseFromTheHole) {
+TEST_P(BiteFrames, RiseFromTheHole)
+{
     const BiteCase& c = GetParam();
     const sf::Image sheet = loadImage(c.file);
     int previousTop = c.cellHeight;
@@ -250,12 +267,13 @@ INSTANTIATE_TEST_SUITE_P(Monster, BiteFrames,
                                            BiteCase{"monstre_avant.png", 22, 31}),
                          ByFile());
 
-TEST(Sprites, MonsterWalkCellsAndLurkPicturesHaveInk) {
+TEST(Sprites, MonsterWalkCellsAndLurkPicturesHaveInk)
+{
     const sf::Image walk = loadImage("monstre.png");
     EXPECT_GT(inkIn(walk, 0, 0, 15, 15), 0);
     EXPECT_GT(inkIn(walk, 15, 0, 15, 15), 0);
-    for (const char* name : {"monstre_arriere_cache.png", "monstre_avant_cache.png", "menu_monster.png",
-                             "voiture.png"}) {
+    for (const char* name :
+         {"monstre_arriere_cache.png", "monstre_avant_cache.png", "menu_monster.png", "voiture.png"}) {
         const sf::Image image = loadImage(name);
         EXPECT_GT(inkIn(image, 0, 0, static_cast<int>(image.getSize().x), static_cast<int>(image.getSize().y)), 0)
             << name;
@@ -264,7 +282,8 @@ TEST(Sprites, MonsterWalkCellsAndLurkPicturesHaveInk) {
 
 // Row n of the bar is shown at health n: the more health, the more of the
 // bar's full-heart colour, and none at all at 0.
-TEST(Sprites, LifebarRowsShowMoreHealthDownward) {
+TEST(Sprites, LifebarRowsShowMoreHealthDownward)
+{
     const sf::Image bar = loadImage("lifebar.png");
     auto fullHeartPixels = [&](int row) {
         int count = 0;
@@ -281,14 +300,16 @@ TEST(Sprites, LifebarRowsShowMoreHealthDownward) {
 
 // The splash stands at (167 - width) / 2 on the canvas: with a width of the wrong parity it
 // sits on half pixels, where the drawing drops or doubles columns of it.
-TEST(Sprites, SplashPictureStandsOnWholeCanvasPixels) {
+TEST(Sprites, SplashPictureStandsOnWholeCanvasPixels)
+{
     const unsigned width = loadImage("emblem.png").getSize().x;
     EXPECT_EQ((167 - width) % 2, 0u) << "width " << width;
 }
 
 // ---- Music -----------------------------------------------------------------
 
-std::vector<sf::Int16> decodeFile(const fs::path& path, unsigned& rate, unsigned& channels) {
+std::vector<sf::Int16> decodeFile(const fs::path& path, unsigned& rate, unsigned& channels)
+{
     sf::InputSoundFile file;
     EXPECT_TRUE(file.openFromFile(path.string())) << path;
     rate = file.getSampleRate();
@@ -298,7 +319,8 @@ std::vector<sf::Int16> decodeFile(const fs::path& path, unsigned& rate, unsigned
     return samples;
 }
 
-std::vector<sf::Int16> decode(const std::string& name, unsigned& rate) {
+std::vector<sf::Int16> decode(const std::string& name, unsigned& rate)
+{
     unsigned channels = 0;
     std::vector<sf::Int16> samples = decodeFile(res / name, rate, channels);
     EXPECT_EQ(channels, 1u);
@@ -311,9 +333,10 @@ struct TuneCase {
     float maxSeconds;
 };
 
-class Tune : public ::testing::TestWithParam<TuneCase> {};
+class Tune : public ::testing::TestWithParam<TuneCase> { };
 
-TEST_P(Tune, OpensHasItsLengthAndStaysBelowMinusOneDecibel) {
+TEST_P(Tune, OpensHasItsLengthAndStaysBelowMinusOneDecibel)
+{
     const TuneCase& c = GetParam();
     sf::Music music;
     ASSERT_TRUE(music.openFromFile((res / c.file).string()));
@@ -332,13 +355,13 @@ TEST_P(Tune, OpensHasItsLengthAndStaysBelowMinusOneDecibel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, Tune,
-                         ::testing::Values(TuneCase{"theme.ogg", 30.f, 60.f},
-                                           TuneCase{"jingle.ogg", 2.f, 3.f}),
+                         ::testing::Values(TuneCase{"theme.ogg", 30.f, 60.f}, TuneCase{"jingle.ogg", 2.f, 3.f}),
                          ByFile());
 
 // The menu loops the theme: where its end meets its start the wave must go on
 // as smoothly as it moves on either side of the seam, or the loop clicks.
-TEST(Music, ThemeEndJoinsItsStartWithoutAJump) {
+TEST(Music, ThemeEndJoinsItsStartWithoutAJump)
+{
     unsigned rate = 0;
     const std::vector<sf::Int16> s = decode("theme.ogg", rate);
     ASSERT_GT(s.size(), static_cast<std::size_t>(rate));
@@ -362,9 +385,10 @@ TEST(Music, ThemeEndJoinsItsStartWithoutAJump) {
 
 // Effects are short, so that they answer the moment they belong to, and peak like the
 // tunes. Their level against the theme is measured with sox (see the README).
-class EffectFile : public ::testing::TestWithParam<std::string> {};
+class EffectFile : public ::testing::TestWithParam<std::string> { };
 
-TEST_P(EffectFile, IsShortMonoAndStaysBelowMinusOneDecibel) {
+TEST_P(EffectFile, IsShortMonoAndStaysBelowMinusOneDecibel)
+{
     unsigned rate = 0;
     const std::vector<sf::Int16> samples = decode(mog::resourceName(GetParam()), rate);
     ASSERT_GT(rate, 0u);
@@ -387,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(Sfx, EffectFile, ::testing::ValuesIn(mog::effectPaths),
 // ---- Reproducible --------------------------------------------------------
 
 // Paths below dir, such as "sfx/bite.ogg".
-std::set<std::string> filesIn(const fs::path& dir) {
+std::set<std::string> filesIn(const fs::path& dir)
+{
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
         const std::string ext = entry.path().extension().string();
@@ -398,7 +423,8 @@ std::set<std::string> filesIn(const fs::path& dir) {
 }
 
 // The same size and the same colour in every pixel.
-void expectSamePixels(const fs::path& made, const fs::path& committed) {
+void expectSamePixels(const fs::path& made, const fs::path& committed)
+{
     sf::Image a, b;
     ASSERT_TRUE(a.loadFromFile(made.string()));
     ASSERT_TRUE(b.loadFromFile(committed.string()));
@@ -408,8 +434,8 @@ void expectSamePixels(const fs::path& made, const fs::path& committed) {
 }
 
 // Root mean square of samples [from, to) of a, less those of b if given.
-double rms(const std::vector<sf::Int16>& a, std::size_t from, std::size_t to,
-           const std::vector<sf::Int16>* b = nullptr) {
+double rms(const std::vector<sf::Int16>& a, std::size_t from, std::size_t to, const std::vector<sf::Int16>* b = nullptr)
+{
     double sum = 0;
     for (std::size_t i = from; i < to; ++i) {
         const double v = static_cast<double>(a[i]) - (b != nullptr ? (*b)[i] : 0);
@@ -422,7 +448,8 @@ double rms(const std::vector<sf::Int16>& a, std::size_t from, std::size_t to,
 // round the tune a little differently, so every tenth of a second of the decoded samples may
 // stray by a share of the tune's own loudness (a whole second encoding of the tune strays by
 // a quarter at most); a changed note or instrument strays by far more where it plays.
-void expectSameSound(const fs::path& made, const fs::path& committed) {
+void expectSameSound(const fs::path& made, const fs::path& committed)
+{
     unsigned rateA = 0, rateB = 0, channelsA = 0, channelsB = 0;
     const std::vector<sf::Int16> a = decodeFile(made, rateA, channelsA);
     const std::vector<sf::Int16> b = decodeFile(committed, rateB, channelsB);
@@ -437,7 +464,8 @@ void expectSameSound(const fs::path& made, const fs::path& committed) {
     }
 }
 
-TEST(Generator, RemakesEveryCommittedPictureAndSound) {
+TEST(Generator, RemakesEveryCommittedPictureAndSound)
+{
     const mog::test::ScratchFolder out("gutterbite-artgen");
     const std::string command = std::string("\"") + GUTTERBITE_ARTGEN + "\" \"" + out.root.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -35,7 +35,11 @@ std::int64_t fromEnvironment(const char* name, std::int64_t fallback)
 // credits), plays well with a little noise, calls cars and gives up on a game now and then.
 class RandomPlayer {
 public:
-    RandomPlayer(Application& app, unsigned seed) : app(app), random(seed) {}
+    RandomPlayer(Application& app, unsigned seed)
+        : app(app),
+          random(seed)
+    {
+    }
 
     std::vector<sf::Event> act()
     {

@@ -40,7 +40,9 @@ void giveEveryEffectATone(SoundEffects& sounds)
 // The effects started since the last look, in the order they started.
 class EffectsHeard {
 public:
-    explicit EffectsHeard(SoundEffects& sounds) : sounds(sounds), seen(sounds.nextVoice)
+    explicit EffectsHeard(SoundEffects& sounds)
+        : sounds(sounds),
+          seen(sounds.nextVoice)
     {
         giveEveryEffectATone(sounds);
     }
@@ -354,7 +356,9 @@ TEST_F(MuteTest, MNeverReachesTheScreens)
         events.erase(events.begin());
         return true;
     };
-    app.takeElapsedTime = [&app] { return app.frameStep; };
+    app.takeElapsedTime = [&app] {
+        return app.frameStep;
+    };
     EXPECT_TRUE(app.runPass());
     EXPECT_EQ(std::count(log.begin(), log.end(), "0:event"), 1) << "only N reaches the splash";
     EXPECT_TRUE(app.soundSwitch.muted);

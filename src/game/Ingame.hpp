@@ -80,8 +80,7 @@ public:
     void spawnCar();
     void callCar();
     void spawnPasserBy();
-    void addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
-                         bool worldAnchored);
+    void addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing, bool worldAnchored);
     void advanceLevel();
     void setPaused(bool pause);
     void startGameOver();

@@ -121,8 +121,8 @@ void Ingame::drawPassersBy(sf::RenderTarget& target, std::int32_t lane, float y)
             continue;
         passerBy.sprite.setScale(passerBy.speed < 0 ? mirrored : unmirrored);
         const int cell = static_cast<int>(passerBy.walkPhase) % 2;
-        passerBy.sprite.setTextureRect({passerByKindStride * passerBy.kind + passerByCellWidth * cell, 0,
-                                        passerByCellWidth, passerByCellHeight});
+        passerBy.sprite.setTextureRect(
+            {passerByKindStride * passerBy.kind + passerByCellWidth * cell, 0, passerByCellWidth, passerByCellHeight});
         passerBy.sprite.setPosition(static_cast<float>(scrollX + passerBy.x), y);
         target.draw(passerBy.sprite);
     }
@@ -137,8 +137,7 @@ void Ingame::drawFrontBite(sf::RenderTarget& target)
     monsterFrontSprite.setTextureRect({frontBiteCell.x * frame, 0, frontBiteCell.x, frontBiteCell.y});
     const float height = monsterFrontSprite.getGlobalBounds().height;
     const sf::IntRect& hole = currentHole(holeIndex);
-    monsterFrontSprite.setPosition(static_cast<float>(hole.left + scrollX + 2),
-                                   hole.top + hole.height - height - 2);
+    monsterFrontSprite.setPosition(static_cast<float>(hole.left + scrollX + 2), hole.top + hole.height - height - 2);
     target.draw(monsterFrontSprite);
 }
 

@@ -7,10 +7,16 @@ namespace mog {
 namespace {
 const sf::Vector2f passerByOrigin(7, 0);
 
-bool drawnOdd() { return std::rand() % 2 != 0; }
+bool drawnOdd()
+{
+    return std::rand() % 2 != 0;
+}
 
 // 1 + (r mod spread) / 10 pixels per step.
-double drawSpeed(std::int32_t spread) { return 1 + (std::rand() % spread) / 10.0; }
+double drawSpeed(std::int32_t spread)
+{
+    return 1 + (std::rand() % spread) / 10.0;
+}
 
 // Kinds 0 and 1 come three times as often as each of 2, 3 and 4.
 std::int32_t drawKind()
@@ -47,8 +53,7 @@ void Ingame::spawnPasserBy()
     passerBy.kind = drawKind();
     passerBy.walkPhase = 0;
     passerBy.sprite.setTexture(textures[passerByTexture]);
-    passerBy.sprite.setTextureRect(
-        {passerBy.kind * passerByKindStride, 0, passerByCellWidth, passerByCellHeight});
+    passerBy.sprite.setTextureRect({passerBy.kind * passerByKindStride, 0, passerByCellWidth, passerByCellHeight});
     passerBy.sprite.setOrigin(passerByOrigin);
     passerBy.lane = std::rand() % 2;
     if (drawnOdd()) {

@@ -10,8 +10,7 @@ constexpr int objectiveLifetime = 300;
 constexpr std::size_t keptMessages = 64;
 } // namespace
 
-void Ingame::addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing,
-                             bool worldAnchored)
+void Ingame::addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing, bool worldAnchored)
 {
     floatingTexts.push_back({text, lifetime, x, y, flashing, worldAnchored, 0});
 }

@@ -65,8 +65,7 @@ void Ingame::movePassersBy()
     for (auto it = passersBy.begin(); it != passersBy.end();) {
         it->walkPhase += std::abs(it->speed) / 10;
         it->x += it->speed;
-        const bool gone =
-            it->speed > 0 ? it->x > street : it->x < -it->sprite.getLocalBounds().width;
+        const bool gone = it->speed > 0 ? it->x > street : it->x < -it->sprite.getLocalBounds().width;
         it = gone ? passersBy.erase(it) : std::next(it);
     }
 }
@@ -121,8 +120,8 @@ void Ingame::eat(const StreetActor& passerBy)
     const std::string cry = std::string(static_cast<std::size_t>(as), 'a') + "h!";
     const int cryRow = passerBy.lane == frontSidewalk ? frontCryRow : backCryRow;
     // Centred on the passer-by.
-    addFloatingText(cry, static_cast<int>(passerBy.x - textWidth(glyphSprite, cry) / 2), cryRow, cryLifetime,
-                    false, true);
+    addFloatingText(
+        cry, static_cast<int>(passerBy.x - textWidth(glyphSprite, cry) / 2), cryRow, cryLifetime, false, true);
 
     const std::int32_t wanted = level().requiredKind;
     if (wanted == anyKind || wanted == passerBy.kind) {
@@ -160,10 +159,9 @@ void Ingame::runHurtPhase()
     for (const StreetActor& car : cars) {
         const double length = car.sprite.getGlobalBounds().width;
         const bool hit = car.lane == nearLane
-                             ? monsterY > nearLaneBelow && car.x + carHitFrom * length < monsterX &&
-                                   monsterX < car.x + carHitTo * length
-                             : monsterY <= farLaneDownTo && car.x - carHitTo * length < monsterX &&
-                                   monsterX < car.x - carHitFrom * length;
+            ? monsterY > nearLaneBelow && car.x + carHitFrom * length < monsterX && monsterX < car.x + carHitTo * length
+            : monsterY <= farLaneDownTo && car.x - carHitTo * length < monsterX &&
+                monsterX < car.x - carHitFrom * length;
         if (hit) {
             app->sounds.play(Effect::Hit);
             takeDamage();

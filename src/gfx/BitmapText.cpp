@@ -50,8 +50,8 @@ std::size_t lastSpaceThatFits(const sf::Sprite& fontSprite, const std::string& l
 }
 } // namespace
 
-void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text,
-              std::int32_t x, std::int32_t y, std::int32_t colourMode)
+void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
+              std::int32_t colourMode)
 {
     for (const char byte : text) {
         selectGlyph(fontSprite, static_cast<signed char>(byte));
@@ -72,8 +72,7 @@ int textWidth(const sf::Sprite& fontSprite, const std::string& text)
     return glyphAdvance(fontSprite) * static_cast<int>(text.size());
 }
 
-std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
-                       std::int32_t right)
+std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t right)
 {
     std::string lines = text;
     std::size_t lineStart = 0;

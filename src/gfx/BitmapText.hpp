@@ -19,8 +19,8 @@ constexpr std::int32_t blackColour = -1;
 constexpr std::int32_t keepColour = 2;
 
 // Draws text glyph by glyph from (x, y), advancing 1.2 glyph widths per character.
-void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text,
-              std::int32_t x, std::int32_t y, std::int32_t colourMode);
+void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
+              std::int32_t colourMode);
 
 // The width drawText gives one line of text: one advance per character, the gap after the
 // last glyph included, so that 15 characters at scale 1 take 90 pixels.
@@ -31,8 +31,7 @@ int textWidth(const sf::Sprite& fontSprite, const std::string& text);
 // next line, to be broken again if need be. Every character keeps its place in the text,
 // so a message that types itself out shows the same characters. A line with no such
 // space is left as it is.
-std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
-                       std::int32_t right);
+std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t right);
 
 // Tiles the canvas with the black fade pattern for level 0 (blank) to 9 (solid).
 void drawFadeOverlay(sf::RenderTarget& target, sf::Sprite& fontSprite, std::int32_t level);

@@ -13,8 +13,8 @@
 namespace mog {
 
 // Images of the menu, by index: 0 the street behind it, 1 the font, 2 the monster.
-inline const std::array<std::string, 3> menuTexturePaths = {"./res/decor_arriere.png", "./res/font.png",
-                                                            "./res/menu_monster.png"};
+inline const std::array<std::string, 3> menuTexturePaths = {
+    "./res/decor_arriere.png", "./res/font.png", "./res/menu_monster.png"};
 enum MenuImage : std::size_t { menuStreetImage = 0, menuFontImage = 1, menuMonsterImage = 2 };
 inline const std::string themePath = "./res/theme.ogg";
 inline const std::string titleText = "Gutterbite";

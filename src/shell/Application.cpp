@@ -93,8 +93,11 @@ bool Application::createWindow()
 
 void Application::openWindow()
 {
-    const sf::VideoMode mode = fullscreen ? sf::VideoMode::getDesktopMode() : sf::VideoMode(windowWidth, windowHeight, 32);
-    window.create(mode, "Gutterbite", fullscreen ? sf::Style::Fullscreen : sf::Style::Default,
+    const sf::VideoMode mode =
+        fullscreen ? sf::VideoMode::getDesktopMode() : sf::VideoMode(windowWidth, windowHeight, 32);
+    window.create(mode,
+                  "Gutterbite",
+                  fullscreen ? sf::Style::Fullscreen : sf::Style::Default,
                   sf::ContextSettings(0, 0, 0, 2, 0));
     if (icon.getSize().x > 0)
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
@@ -124,8 +127,7 @@ void Application::toggleFullscreen()
 void Application::run()
 {
     modules[currentModule]->enter();
-    while (runPass()) {
-    }
+    while (runPass()) { }
 }
 
 bool Application::runPass()

@@ -22,10 +22,16 @@ enum class Effect : std::size_t {
     GameOver,
 };
 
-inline const std::array<std::string, 10> effectPaths = {
-    "./res/sfx/menu_move.ogg", "./res/sfx/menu_choose.ogg", "./res/sfx/bite.ogg",  "./res/sfx/flee.ogg",
-    "./res/sfx/eat.ogg",       "./res/sfx/wrong.ogg",       "./res/sfx/hit.ogg",   "./res/sfx/horn.ogg",
-    "./res/sfx/level_complete.ogg", "./res/sfx/game_over.ogg"};
+inline const std::array<std::string, 10> effectPaths = {"./res/sfx/menu_move.ogg",
+                                                        "./res/sfx/menu_choose.ogg",
+                                                        "./res/sfx/bite.ogg",
+                                                        "./res/sfx/flee.ogg",
+                                                        "./res/sfx/eat.ogg",
+                                                        "./res/sfx/wrong.ogg",
+                                                        "./res/sfx/hit.ogg",
+                                                        "./res/sfx/horn.ogg",
+                                                        "./res/sfx/level_complete.ogg",
+                                                        "./res/sfx/game_over.ogg"};
 
 // Every effect loaded once, played through a few voices taken in turn, so that effects close
 // together ring out side by side instead of cutting each other off.

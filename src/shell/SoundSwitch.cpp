@@ -44,10 +44,14 @@ const sf::Color crossColour(182, 31, 33);
 sf::Color colourOf(char cell)
 {
     switch (cell) {
-    case '#': return speakerColour;
-    case '~': return waveColour;
-    case 'x': return crossColour;
-    default: return plateColour;
+    case '#':
+        return speakerColour;
+    case '~':
+        return waveColour;
+    case 'x':
+        return crossColour;
+    default:
+        return plateColour;
     }
 }
 

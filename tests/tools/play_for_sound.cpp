@@ -117,8 +117,7 @@ int main()
         const std::int32_t eaten = game.eatenCount;
         const std::int64_t giveUp = script.replay.steps + patience;
         while (game.eatenCount == eaten && script.replay.steps < giveUp)
-            script.pass(script.replay.app.currentModule == mog::IngameModule ? player.act()
-                                                                             : std::vector<sf::Event>{});
+            script.pass(script.replay.app.currentModule == mog::IngameModule ? player.act() : std::vector<sf::Event>{});
         if (game.eatenCount == eaten) {
             std::fprintf(stderr, "nothing eaten in %lld steps\n", static_cast<long long>(patience));
             return 1;
@@ -135,7 +134,6 @@ int main()
     while (script.replay.app.currentModule != mog::MenuModule || menu.fadeIn != 0)
         script.pass();
     script.tap(sf::Keyboard::Escape);
-    while (script.pass()) {
-    }
+    while (script.pass()) { }
     return 0;
 }

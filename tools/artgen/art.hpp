@@ -5,8 +5,8 @@
 // of the size the game expects; main.cpp writes them out under their file names.
 namespace mog::art {
 
-sf::Image makeFont();            // font.png, 640 x 7
-sf::Image makeEmblem();          // emblem.png, the splash picture
+sf::Image makeFont();   // font.png, 640 x 7
+sf::Image makeEmblem(); // emblem.png, the splash picture
 
 struct StreetLayers {
     sf::Image far;    // decor_arriere.png: opaque, the whole scene
@@ -15,25 +15,31 @@ struct StreetLayers {
 };
 StreetLayers makeStreet();
 
-sf::Image makeCar();             // voiture.png
-sf::Image makePeople();          // personnages.png, five kinds x two steps
-sf::Image makeLifebar();         // lifebar.png
+sf::Image makeCar();     // voiture.png
+sf::Image makePeople();  // personnages.png, five kinds x two steps
+sf::Image makeLifebar(); // lifebar.png
 
-sf::Image makeMonsterWalk();     // monstre.png
-sf::Image makeMonsterBackBite(); // monstre_arriere.png
-sf::Image makeMonsterFrontBite();// monstre_avant.png
-sf::Image makeMonsterBackLurk(); // monstre_arriere_cache.png
-sf::Image makeMonsterFrontLurk();// monstre_avant_cache.png
-sf::Image makeMenuMonster();     // menu_monster.png
+sf::Image makeMonsterWalk();                      // monstre.png
+sf::Image makeMonsterBackBite();                  // monstre_arriere.png
+sf::Image makeMonsterFrontBite();                 // monstre_avant.png
+sf::Image makeMonsterBackLurk();                  // monstre_arriere_cache.png
+sf::Image makeMonsterFrontLurk();                 // monstre_avant_cache.png
+sf::Image makeMenuMonster();                      // menu_monster.png
 sf::Image makeIcon(const sf::Image& menuMonster); // icon.png, 64 x 64, window and desktop
 
 // Street geometry shared by the street painter and the preview.
-constexpr int streetWidth = 370;  // five back-row holes, 74 pixels apart
+constexpr int streetWidth = 370; // five back-row holes, 74 pixels apart
 constexpr int streetHeight = 92;
 constexpr int holeWidth = 26;
 constexpr int backHoleTop = 53, backHoleHeight = 3;
 constexpr int frontHoleTop = 82, frontHoleHeight = 10;
-inline int backHoleLeft(int i) { return 6 + 74 * i; }
-inline int frontHoleLeft(int i) { return 43 + 74 * i; }
+inline int backHoleLeft(int i)
+{
+    return 6 + 74 * i;
+}
+inline int frontHoleLeft(int i)
+{
+    return 43 + 74 * i;
+}
 
 } // namespace mog::art

@@ -14,7 +14,8 @@ namespace {
 constexpr int width = 161; // odd, so that it stands on whole pixels of the 167-pixel canvas
 constexpr int height = 200;
 
-void fillDisc(sf::Image& img, int cx, int cy, int r, char key) {
+void fillDisc(sf::Image& img, int cx, int cy, int r, char key)
+{
     for (int y = -r; y <= r; ++y)
         for (int x = -r; x <= r; ++x)
             if (x * x + y * y <= r * r)
@@ -23,7 +24,8 @@ void fillDisc(sf::Image& img, int cx, int cy, int r, char key) {
 
 // A round cast-iron cover: rim, raised ring and slots; two eyes shine
 // through the middle slot.
-void drawManhole(sf::Image& img, int cx, int cy) {
+void drawManhole(sf::Image& img, int cx, int cy)
+{
     fillDisc(img, cx, cy, 40, '8');
     fillDisc(img, cx, cy, 37, '7');
     fillDisc(img, cx, cy, 30, '8');
@@ -41,8 +43,9 @@ void drawManhole(sf::Image& img, int cx, int cy) {
 
 // Writes text with the game's own font, each pixel blown up to a square of
 // the given size; rows are shaded top to bottom with the given keys.
-void drawBigText(sf::Image& img, const sf::Image& font, const std::string& text, int x, int y,
-                 int scale, const std::string& shades) {
+void drawBigText(sf::Image& img, const sf::Image& font, const std::string& text, int x, int y, int scale,
+                 const std::string& shades)
+{
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int code = static_cast<unsigned char>(text[i]);
         for (int gy = 0; gy < 7; ++gy)
@@ -50,19 +53,19 @@ void drawBigText(sf::Image& img, const sf::Image& font, const std::string& text,
                 if (font.getPixel(static_cast<unsigned>(code * 5 + gx), static_cast<unsigned>(gy)).a == 0)
                     continue;
                 const char key = shades[static_cast<std::size_t>(gy) * shades.size() / 7];
-                fillRect(img, x + (static_cast<int>(i) * 6 + gx) * scale, y + gy * scale, scale,
-                         scale, colourOf(key));
+                fillRect(img, x + (static_cast<int>(i) * 6 + gx) * scale, y + gy * scale, scale, scale, colourOf(key));
             }
     }
 }
 
-int bigTextWidth(const std::string& text, int scale) {
+int bigTextWidth(const std::string& text, int scale)
+{
     return (static_cast<int>(text.size()) * 6 - 1) * scale;
 }
 
 // A title word with a dark drop shadow and green slime dripping off it.
-void drawTitleWord(sf::Image& img, const sf::Image& font, const std::string& word, int y,
-                   Dice& dice) {
+void drawTitleWord(sf::Image& img, const sf::Image& font, const std::string& word, int y, Dice& dice)
+{
     const int scale = 3;
     const int x = (width - bigTextWidth(word, scale)) / 2;
     drawBigText(img, font, word, x + 2, y + 2, scale, "u");
@@ -71,8 +74,7 @@ void drawTitleWord(sf::Image& img, const sf::Image& font, const std::string& wor
     for (int i = 0; i < 6; ++i) {
         const int dx = x + dice.roll(bigTextWidth(word, scale));
         // Only drip from ink that reaches the bottom row of the letters.
-        if (img.getPixel(static_cast<unsigned>(dx), static_cast<unsigned>(bottom - 1)) !=
-            colourOf('f'))
+        if (img.getPixel(static_cast<unsigned>(dx), static_cast<unsigned>(bottom - 1)) != colourOf('f'))
             continue;
         const int length = 2 + dice.roll(5);
         fillRect(img, dx, bottom, 1, length, colourOf('f'));
@@ -80,14 +82,15 @@ void drawTitleWord(sf::Image& img, const sf::Image& font, const std::string& wor
     }
 }
 
-void drawSmallText(sf::Image& img, const sf::Image& font, const std::string& text, int y,
-                   char key) {
+void drawSmallText(sf::Image& img, const sf::Image& font, const std::string& text, int y, char key)
+{
     drawBigText(img, font, text, (width - bigTextWidth(text, 1)) / 2, y, 1, std::string(1, key));
 }
 
 } // namespace
 
-sf::Image makeEmblem() {
+sf::Image makeEmblem()
+{
     const sf::Image font = makeFont();
     sf::Image img = blankImage(width, height, colourOf('k'));
     Dice dice(7);

@@ -118,12 +118,14 @@ z ..... ..... ##### ...#. ..#.. .#... #####
 ~ ..... ..... .#... #.#.# ...#. ..... .....
 )";
 
-[[noreturn]] void badGlyph(const std::string& line) {
+[[noreturn]] void badGlyph(const std::string& line)
+{
     std::fprintf(stderr, "artgen: bad glyph line: %s\n", line.c_str());
     std::exit(1);
 }
 
-void drawGlyphLine(sf::Image& font, const std::string& line) {
+void drawGlyphLine(sf::Image& font, const std::string& line)
+{
     const unsigned char code = static_cast<unsigned char>(line[0]);
     std::istringstream rows(line.substr(1));
     std::string row;
@@ -133,15 +135,15 @@ void drawGlyphLine(sf::Image& font, const std::string& line) {
             badGlyph(line);
         for (int x = 0; x < cellWidth; ++x)
             if (row[static_cast<std::size_t>(x)] == '#')
-                font.setPixel(static_cast<unsigned>(code * cellWidth + x),
-                              static_cast<unsigned>(y), sf::Color::White);
+                font.setPixel(static_cast<unsigned>(code * cellWidth + x), static_cast<unsigned>(y), sf::Color::White);
         ++y;
     }
     if (y != cellHeight)
         badGlyph(line);
 }
 
-void drawGlyphs(sf::Image& font) {
+void drawGlyphs(sf::Image& font)
+{
     std::istringstream lines(glyphs);
     std::string line;
     while (std::getline(lines, line))
@@ -152,7 +154,8 @@ void drawGlyphs(sf::Image& font) {
 // Squared distance between two pixels of a cell, measured around the cell's
 // edges: the fade tiles the canvas with the cell, so a pixel on the right
 // edge sits next to one on the left edge of the neighbouring cell.
-int wrappedDistance(int ax, int ay, int bx, int by) {
+int wrappedDistance(int ax, int ay, int bx, int by)
+{
     const int dx = std::min(std::abs(ax - bx), cellWidth - std::abs(ax - bx));
     const int dy = std::min(std::abs(ay - by), cellHeight - std::abs(ay - by));
     return dx * dx + dy * dy;
@@ -162,7 +165,8 @@ int wrappedDistance(int ax, int ay, int bx, int by) {
 // possible (each next pixel is the one farthest from all chosen so far; ties
 // go to the first in reading order). Taking the first n pixels for each fade
 // level gives an ordered dither: every level covers the pixels of the lighter one.
-std::vector<int> ditherOrder() {
+std::vector<int> ditherOrder()
+{
     std::vector<int> order{0};
     std::vector<bool> taken(cellWidth * cellHeight, false);
     taken[0] = true;
@@ -173,8 +177,8 @@ std::vector<int> ditherOrder() {
                 continue;
             int nearest = 1 << 30;
             for (int q : order)
-                nearest = std::min(nearest, wrappedDistance(p % cellWidth, p / cellWidth,
-                                                            q % cellWidth, q / cellWidth));
+                nearest =
+                    std::min(nearest, wrappedDistance(p % cellWidth, p / cellWidth, q % cellWidth, q / cellWidth));
             if (nearest > bestDistance) {
                 bestDistance = nearest;
                 best = p;
@@ -188,7 +192,8 @@ std::vector<int> ditherOrder() {
 
 // Cells 31 (lightest) down to 23 (every pixel): level n = 32 - code covers
 // about n ninths of the cell.
-void drawFades(sf::Image& font) {
+void drawFades(sf::Image& font)
+{
     const std::vector<int> order = ditherOrder();
     const int pixels = cellWidth * cellHeight;
     for (int level = 1; level <= 9; ++level) {
@@ -197,14 +202,16 @@ void drawFades(sf::Image& font) {
         for (int i = 0; i < covered; ++i) {
             const int p = order[static_cast<std::size_t>(i)];
             font.setPixel(static_cast<unsigned>(code * cellWidth + p % cellWidth),
-                          static_cast<unsigned>(p / cellWidth), sf::Color::White);
+                          static_cast<unsigned>(p / cellWidth),
+                          sf::Color::White);
         }
     }
 }
 
 } // namespace
 
-sf::Image makeFont() {
+sf::Image makeFont()
+{
     sf::Image font = blankImage(cellWidth * cellCount, cellHeight);
     drawGlyphs(font);
     drawFades(font);

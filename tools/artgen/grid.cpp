@@ -8,20 +8,23 @@
 
 namespace mog::art {
 
-sf::Image blankImage(unsigned width, unsigned height, sf::Color fill) {
+sf::Image blankImage(unsigned width, unsigned height, sf::Color fill)
+{
     sf::Image image;
     image.create(width, height, fill);
     return image;
 }
 
-void plot(sf::Image& image, int x, int y, sf::Color colour) {
+void plot(sf::Image& image, int x, int y, sf::Color colour)
+{
     const sf::Vector2u size = image.getSize();
     if (x < 0 || y < 0 || x >= static_cast<int>(size.x) || y >= static_cast<int>(size.y))
         return;
     image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), colour);
 }
 
-static void drawGridImpl(sf::Image& image, const Grid& grid, int x, int y, bool mirrored) {
+static void drawGridImpl(sf::Image& image, const Grid& grid, int x, int y, bool mirrored)
+{
     for (std::size_t row = 0; row < grid.size(); ++row) {
         const std::string& line = grid[row];
         const int width = static_cast<int>(line.size());
@@ -35,26 +38,30 @@ static void drawGridImpl(sf::Image& image, const Grid& grid, int x, int y, bool 
     }
 }
 
-void drawGrid(sf::Image& image, const Grid& grid, int x, int y) {
+void drawGrid(sf::Image& image, const Grid& grid, int x, int y)
+{
     drawGridImpl(image, grid, x, y, false);
 }
 
-void drawGridMirrored(sf::Image& image, const Grid& grid, int x, int y) {
+void drawGridMirrored(sf::Image& image, const Grid& grid, int x, int y)
+{
     drawGridImpl(image, grid, x, y, true);
 }
 
-void fillRect(sf::Image& image, int x, int y, int width, int height, sf::Color colour) {
+void fillRect(sf::Image& image, int x, int y, int width, int height, sf::Color colour)
+{
     for (int py = y; py < y + height; ++py)
         for (int px = x; px < x + width; ++px)
             plot(image, px, py, colour);
 }
 
-static sf::Uint8 mix(sf::Uint8 under, sf::Uint8 over, unsigned alpha) {
+static sf::Uint8 mix(sf::Uint8 under, sf::Uint8 over, unsigned alpha)
+{
     return static_cast<sf::Uint8>((over * alpha + under * (255 - alpha)) / 255);
 }
 
-void blendPart(sf::Image& dst, const sf::Image& src, int sx, int sy, int w, int h,
-               int x, int y, bool mirrored) {
+void blendPart(sf::Image& dst, const sf::Image& src, int sx, int sy, int w, int h, int x, int y, bool mirrored)
+{
     const sf::Vector2u size = dst.getSize();
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
@@ -62,12 +69,12 @@ void blendPart(sf::Image& dst, const sf::Image& src, int sx, int sy, int w, int 
             const int py = y + row;
             if (px < 0 || py < 0 || px >= static_cast<int>(size.x) || py >= static_cast<int>(size.y))
                 continue;
-            const sf::Color over = src.getPixel(static_cast<unsigned>(sx + col),
-                                                static_cast<unsigned>(sy + row));
+            const sf::Color over = src.getPixel(static_cast<unsigned>(sx + col), static_cast<unsigned>(sy + row));
             if (over.a == 0)
                 continue;
             const sf::Color under = dst.getPixel(static_cast<unsigned>(px), static_cast<unsigned>(py));
-            const sf::Color out(mix(under.r, over.r, over.a), mix(under.g, over.g, over.a),
+            const sf::Color out(mix(under.r, over.r, over.a),
+                                mix(under.g, over.g, over.a),
                                 mix(under.b, over.b, over.a),
                                 static_cast<sf::Uint8>(std::max<unsigned>(under.a, over.a)));
             dst.setPixel(static_cast<unsigned>(px), static_cast<unsigned>(py), out);
@@ -75,12 +82,14 @@ void blendPart(sf::Image& dst, const sf::Image& src, int sx, int sy, int w, int 
     }
 }
 
-void blend(sf::Image& dst, const sf::Image& src, int x, int y, bool mirrored) {
+void blend(sf::Image& dst, const sf::Image& src, int x, int y, bool mirrored)
+{
     const sf::Vector2u size = src.getSize();
     blendPart(dst, src, 0, 0, static_cast<int>(size.x), static_cast<int>(size.y), x, y, mirrored);
 }
 
-void savePng(const sf::Image& image, const std::string& path) {
+void savePng(const sf::Image& image, const std::string& path)
+{
     if (!image.saveToFile(path)) {
         std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
         std::exit(1);

@@ -28,20 +28,26 @@ using Maker = std::function<void(const std::string& path)>;
 
 // How each file is made, by its name below res/. The images are made before, since the
 // street preview needs them too.
-std::map<std::string, Maker> makers(const std::map<std::string, sf::Image>& images) {
+std::map<std::string, Maker> makers(const std::map<std::string, sf::Image>& images)
+{
     std::map<std::string, Maker> byName;
     for (const auto& [name, image] : images)
-        byName[name] = [&image](const std::string& path) { savePng(image, path); };
+        byName[name] = [&image](const std::string& path) {
+            savePng(image, path);
+        };
     byName["theme.ogg"] = writeTheme;
     byName["jingle.ogg"] = writeJingle;
     for (const std::string& effect : effectNames())
-        byName["sfx/" + effect + ".ogg"] = [effect](const std::string& path) { writeEffect(effect, path); };
+        byName["sfx/" + effect + ".ogg"] = [effect](const std::string& path) {
+            writeEffect(effect, path);
+        };
     return byName;
 }
 
 // A file the game loads with nothing to make it, or one made that the game never loads, is a
 // mistake in the generator or in the game's path tables: say which and write nothing.
-bool matchesManifest(const std::map<std::string, Maker>& byName, const std::set<std::string>& manifest) {
+bool matchesManifest(const std::map<std::string, Maker>& byName, const std::set<std::string>& manifest)
+{
     bool matches = true;
     for (const std::string& name : manifest) {
         if (byName.count(name) == 0) {
@@ -60,7 +66,8 @@ bool matchesManifest(const std::map<std::string, Maker>& byName, const std::set<
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: %s OUT_DIR [STREET_PREVIEW_PNG]\n", argv[0]);
         return 2;

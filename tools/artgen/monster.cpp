@@ -15,8 +15,8 @@ namespace {
 
 struct Jaws {
     Grid skull;
-    std::string mouth;   // one row of open mouth, repeated
-    std::string tongue;  // replaces the middle mouth row when there are two or more
+    std::string mouth;  // one row of open mouth, repeated
+    std::string tongue; // replaces the middle mouth row when there are two or more
     Grid chin;
 };
 
@@ -97,7 +97,8 @@ const Grid smallGrin = {
     ".....uuuuuuuuuuuuu....",
 };
 
-Grid openHead(const Jaws& jaws, int mouthRows) {
+Grid openHead(const Jaws& jaws, int mouthRows)
+{
     Grid head = jaws.skull;
     for (int i = 0; i < mouthRows; ++i)
         head.push_back(i == mouthRows / 2 && mouthRows >= 2 ? jaws.tongue : jaws.mouth);
@@ -108,7 +109,8 @@ Grid openHead(const Jaws& jaws, int mouthRows) {
 // ---- Bodies --------------------------------------------------------------
 
 // The neck that rises out of a hole, scaled belly stripes down the middle.
-void drawNeck(sf::Image& img, int left, int width, int top, int bottom) {
+void drawNeck(sf::Image& img, int left, int width, int top, int bottom)
+{
     for (int y = top; y < bottom; ++y) {
         fillRect(img, left, y, width, 1, colourOf('p'));
         plot(img, left, y, colourOf('u'));
@@ -119,7 +121,8 @@ void drawNeck(sf::Image& img, int left, int width, int top, int bottom) {
 }
 
 // Claws hooked over the rim of the hole, left and right of the neck.
-void drawRimClaws(sf::Image& img, int centre, int reach, int row) {
+void drawRimClaws(sf::Image& img, int centre, int reach, int row)
+{
     const Grid left = {
         ".uuu",
         "wuuu",
@@ -129,7 +132,8 @@ void drawRimClaws(sf::Image& img, int centre, int reach, int row) {
     drawGridMirrored(img, left, centre + reach, row);
 }
 
-void fillEllipse(sf::Image& img, int cx, int cy, int rx, int ry, char key) {
+void fillEllipse(sf::Image& img, int cx, int cy, int rx, int ry, char key)
+{
     for (int y = -ry; y <= ry; ++y)
         for (int x = -rx; x <= rx; ++x)
             if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry)
@@ -138,8 +142,9 @@ void fillEllipse(sf::Image& img, int cx, int cy, int rx, int ry, char key) {
 
 // One bite cell: the neck from the head down to the cell's bottom (the hole),
 // then the head with its top at headTop.
-void drawBiteCell(sf::Image& img, int left, int cellWidth, int cellHeight, const Grid& head,
-                  int headTop, int neckWidth, bool claws) {
+void drawBiteCell(sf::Image& img, int left, int cellWidth, int cellHeight, const Grid& head, int headTop, int neckWidth,
+                  bool claws)
+{
     const int centre = left + cellWidth / 2;
     const int headRows = static_cast<int>(head.size());
     drawNeck(img, centre - neckWidth / 2, neckWidth, headTop + headRows - 2, cellHeight);
@@ -151,7 +156,8 @@ void drawBiteCell(sf::Image& img, int left, int cellWidth, int cellHeight, const
 } // namespace
 
 // Two walking cells of 15 x 15; the feet swap.
-sf::Image makeMonsterWalk() {
+sf::Image makeMonsterWalk()
+{
     const Grid body = {
         "...............",
         ".....ppppp.....",
@@ -179,7 +185,8 @@ sf::Image makeMonsterWalk() {
 }
 
 // Four cells of 32 x 43: peeking, risen, jaws parting, jaws wide.
-sf::Image makeMonsterBackBite() {
+sf::Image makeMonsterBackBite()
+{
     sf::Image img = blankImage(128, 43);
     drawBiteCell(img, 0, 32, 43, bigGrin, 32, 16, false);
     drawBiteCell(img, 32, 32, 43, bigGrin, 20, 16, true);
@@ -189,7 +196,8 @@ sf::Image makeMonsterBackBite() {
 }
 
 // Four cells of 22 x 31, the same rise seen nearer the front.
-sf::Image makeMonsterFrontBite() {
+sf::Image makeMonsterFrontBite()
+{
     sf::Image img = blankImage(88, 31);
     drawBiteCell(img, 0, 22, 31, smallGrin, 22, 10, false);
     drawBiteCell(img, 22, 22, 31, smallGrin, 13, 10, true);
@@ -199,7 +207,8 @@ sf::Image makeMonsterFrontBite() {
 }
 
 // Eyes glowing in the back gutter's drain slot, claws on its lower lip.
-sf::Image makeMonsterBackLurk() {
+sf::Image makeMonsterBackLurk()
+{
     const Grid lurk = {
         "..........................",
         "........yY......Yy........",
@@ -213,7 +222,8 @@ sf::Image makeMonsterBackLurk() {
 }
 
 // The top of the head peeking out of a front pit, hands on the rim.
-sf::Image makeMonsterFrontLurk() {
+sf::Image makeMonsterFrontLurk()
+{
     const Grid lurk = {
         "..ww..................ww..",
         ".wuuw................wuuw.",
@@ -233,7 +243,8 @@ sf::Image makeMonsterFrontLurk() {
 
 // The whole monster standing, for the title menu: round body, stubby arms
 // and feet, the big grinning head on top.
-sf::Image makeMenuMonster() {
+sf::Image makeMenuMonster()
+{
     constexpr int width = 48, height = 44;
     sf::Image img = blankImage(width, height);
     fillEllipse(img, 24, 28, 17, 13, 'u');

@@ -70,8 +70,8 @@ const Grid skirtSteps[2] = {
 };
 
 struct Kind {
-    Grid upper;             // rows 0..16
-    const Grid* steps;      // two leg grids, rows 17..26
+    Grid upper;        // rows 0..16
+    const Grid* steps; // two leg grids, rows 17..26
     std::map<char, char> legColours;
 };
 
@@ -196,10 +196,10 @@ const Kind noFaceGuy = {
     {{'L', '4'}, {'F', 'k'}, {'S', '9'}},
 };
 
-const Kind* const kinds[5] = {&greenShirtGuy, &tealShirtWoman, &blackWearDude,
-                               &hotPinkGirl, &noFaceGuy};
+const Kind* const kinds[5] = {&greenShirtGuy, &tealShirtWoman, &blackWearDude, &hotPinkGirl, &noFaceGuy};
 
-Grid recolour(const Grid& grid, const std::map<char, char>& colours) {
+Grid recolour(const Grid& grid, const std::map<char, char>& colours)
+{
     Grid out = grid;
     for (std::string& row : out)
         for (char& key : row) {
@@ -211,14 +211,16 @@ Grid recolour(const Grid& grid, const std::map<char, char>& colours) {
 }
 
 // Legs first, so that a coat or skirt drawn with the body hangs over them.
-void drawKind(sf::Image& sheet, const Kind& kind, int left, int step) {
+void drawKind(sf::Image& sheet, const Kind& kind, int left, int step)
+{
     drawGrid(sheet, recolour(kind.steps[step], kind.legColours), left, upperRows);
     drawGrid(sheet, kind.upper, left, 0);
 }
 
 } // namespace
 
-sf::Image makePeople() {
+sf::Image makePeople()
+{
     sf::Image sheet = blankImage(10 * cellWidth, cellHeight);
     for (int k = 0; k < 5; ++k)
         for (int step = 0; step < 2; ++step)
@@ -227,7 +229,8 @@ sf::Image makePeople() {
 }
 
 // A taxi, facing right, lit head lamp at the front.
-sf::Image makeCar() {
+sf::Image makeCar()
+{
     const Grid body = {
         "................kkkkkk..................",
         "................kYYYYk..................",
@@ -259,7 +262,8 @@ sf::Image makeCar() {
 }
 
 // Three hearts; row n of the bar has the first n of them full.
-sf::Image makeLifebar() {
+sf::Image makeLifebar()
+{
     const Grid full = {
         ".kkk.kkk.",
         "kRRrkrrrk",

@@ -14,7 +14,7 @@ constexpr int canvasWidth = 167;
 constexpr int canvasHeight = 92;
 constexpr int blockWidth = 7;
 constexpr int blockHeight = 8;
-constexpr int scrollX = -74;          // canvas x of street x 0
+constexpr int scrollX = -74; // canvas x of street x 0
 constexpr int backWalkerTop = 16;
 constexpr int frontWalkerTop = 63;
 constexpr int farLaneTop = 43;
@@ -22,31 +22,34 @@ constexpr int nearLaneTop = 59;
 
 struct Walker {
     int kind;
-    int streetX;    // the figure's middle column
+    int streetX; // the figure's middle column
     bool facingLeft;
     int step;
 };
 
 // Passers-by are drawn about their middle column (x - 7); facing left they
 // are mirrored about it.
-void drawWalker(sf::Image& canvas, const sf::Image& sheet, const Walker& w, int top) {
-    blendPart(canvas, sheet, 30 * w.kind + 15 * w.step, 0, 15, 27, scrollX + w.streetX - 7, top,
-              w.facingLeft);
+void drawWalker(sf::Image& canvas, const sf::Image& sheet, const Walker& w, int top)
+{
+    blendPart(canvas, sheet, 30 * w.kind + 15 * w.step, 0, 15, 27, scrollX + w.streetX - 7, top, w.facingLeft);
 }
 
-sf::Image enlarge(const sf::Image& canvas) {
+sf::Image enlarge(const sf::Image& canvas)
+{
     sf::Image big = blankImage(canvasWidth * blockWidth, canvasHeight * blockHeight);
     for (int y = 0; y < canvasHeight * blockHeight; ++y)
         for (int x = 0; x < canvasWidth * blockWidth; ++x)
-            big.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                         canvas.getPixel(static_cast<unsigned>(x / blockWidth),
-                                         static_cast<unsigned>(y / blockHeight)));
+            big.setPixel(
+                static_cast<unsigned>(x),
+                static_cast<unsigned>(y),
+                canvas.getPixel(static_cast<unsigned>(x / blockWidth), static_cast<unsigned>(y / blockHeight)));
     return big;
 }
 
 } // namespace
 
-sf::Image makeStreetPreview(const std::map<std::string, sf::Image>& images) {
+sf::Image makeStreetPreview(const std::map<std::string, sf::Image>& images)
+{
     const sf::Image& people = images.at("personnages.png");
     const sf::Image& car = images.at("voiture.png");
     const int carWidth = static_cast<int>(car.getSize().x);

@@ -11,10 +11,10 @@ namespace mog::art {
 
 namespace {
 
-
 // Smooths the jump of a pulse wave over one sample, so high notes do not fold
 // back into harsh whistles (a polynomial band-limited step).
-double blep(double t, double dt) {
+double blep(double t, double dt)
+{
     if (t < dt) {
         t /= dt;
         return t + t - t * t - 1.0;
@@ -26,19 +26,24 @@ double blep(double t, double dt) {
     return 0.0;
 }
 
-double pulse(double phase, double dt, double duty) {
+double pulse(double phase, double dt, double duty)
+{
     double v = phase < duty ? 1.0 : -1.0;
     v += blep(phase, dt);
     v -= blep(std::fmod(phase + 1.0 - duty, 1.0), dt);
     return v - (2.0 * duty - 1.0); // no offset: notes start and end at silence
 }
 
-double triangle(double phase) { return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase; }
+double triangle(double phase)
+{
+    return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+}
 
 // The tone envelope: a short attack, a gentle fall to a sustain level while
 // the key is held, then a short release. Attack and release are a few
 // milliseconds long so that no note starts or ends with a click.
-double toneEnvelope(long i, long held, unsigned rate) {
+double toneEnvelope(long i, long held, unsigned rate)
+{
     const double t = static_cast<double>(i) / rate;
     const double attack = 0.004, release = 0.03;
     const double heldTime = static_cast<double>(held) / rate;
@@ -48,12 +53,17 @@ double toneEnvelope(long i, long held, unsigned rate) {
     return level;
 }
 
-double releaseSeconds(Wave wave) {
+double releaseSeconds(Wave wave)
+{
     switch (wave) {
-    case Wave::Kick: return 0.16;
-    case Wave::Snare: return 0.14;
-    case Wave::HiHat: return 0.05;
-    default: return 0.03;
+    case Wave::Kick:
+        return 0.16;
+    case Wave::Snare:
+        return 0.14;
+    case Wave::HiHat:
+        return 0.05;
+    default:
+        return 0.03;
     }
 }
 
@@ -61,7 +71,8 @@ double releaseSeconds(Wave wave) {
 // as the noise voice of an old sound chip does.
 class Noise {
 public:
-    double next(double clocksPerSample) {
+    double next(double clocksPerSample)
+    {
         accumulator += clocksPerSample;
         while (accumulator >= 1.0) {
             accumulator -= 1.0;
@@ -77,7 +88,8 @@ private:
 };
 
 // Drums decay on their own; how long the key is held does not matter.
-double drumSample(Wave wave, long i, unsigned rate, Noise& noise, double& phase) {
+double drumSample(Wave wave, long i, unsigned rate, Noise& noise, double& phase)
+{
     const double t = static_cast<double>(i) / rate;
     const double attack = std::min(1.0, t / 0.002);
     switch (wave) {
@@ -96,9 +108,14 @@ double drumSample(Wave wave, long i, unsigned rate, Noise& noise, double& phase)
 } // namespace
 
 Mix::Mix(long length, unsigned sampleRate, bool looping)
-    : buffer(static_cast<std::size_t>(length), 0.0), sampleRate(sampleRate), looping(looping) {}
+    : buffer(static_cast<std::size_t>(length), 0.0),
+      sampleRate(sampleRate),
+      looping(looping)
+{
+}
 
-void Mix::accumulate(long index, double value) {
+void Mix::accumulate(long index, double value)
+{
     const long size = static_cast<long>(buffer.size());
     if (looping)
         index %= size;
@@ -107,7 +124,8 @@ void Mix::accumulate(long index, double value) {
     buffer[static_cast<std::size_t>(index)] += value;
 }
 
-void Mix::add(const Note& note) {
+void Mix::add(const Note& note)
+{
     const long total = note.length + static_cast<long>(releaseSeconds(note.wave) * sampleRate);
     double phase = 0.0;
     Noise noise;
@@ -117,11 +135,21 @@ void Mix::add(const Note& note) {
         const double dt = note.frequency * slid / sampleRate;
         double v = 0.0;
         switch (note.wave) {
-        case Wave::Pulse12: v = pulse(phase, dt, 0.125); break;
-        case Wave::Pulse25: v = pulse(phase, dt, 0.25); break;
-        case Wave::Pulse50: v = pulse(phase, dt, 0.5); break;
-        case Wave::Triangle: v = triangle(phase); break;
-        default: v = drumSample(note.wave, i, sampleRate, noise, phase); break;
+        case Wave::Pulse12:
+            v = pulse(phase, dt, 0.125);
+            break;
+        case Wave::Pulse25:
+            v = pulse(phase, dt, 0.25);
+            break;
+        case Wave::Pulse50:
+            v = pulse(phase, dt, 0.5);
+            break;
+        case Wave::Triangle:
+            v = triangle(phase);
+            break;
+        default:
+            v = drumSample(note.wave, i, sampleRate, noise, phase);
+            break;
         }
         const bool drum = note.wave == Wave::Kick || note.wave == Wave::Snare || note.wave == Wave::HiHat;
         if (!drum) {
@@ -132,7 +160,8 @@ void Mix::add(const Note& note) {
     }
 }
 
-std::vector<sf::Int16> Mix::finish(double peakDb) const {
+std::vector<sf::Int16> Mix::finish(double peakDb) const
+{
     double peak = 1e-9;
     for (double v : buffer)
         peak = std::max(peak, std::fabs(v));
@@ -143,7 +172,8 @@ std::vector<sf::Int16> Mix::finish(double peakDb) const {
     return out;
 }
 
-void writeOgg(const std::string& path, const std::vector<sf::Int16>& samples, unsigned sampleRate) {
+void writeOgg(const std::string& path, const std::vector<sf::Int16>& samples, unsigned sampleRate)
+{
     // The Ogg writer picks its stream serial number with std::rand(); a fixed
     // seed makes the file come out the same on every run.
     std::srand(1);

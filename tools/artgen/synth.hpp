@@ -11,8 +11,8 @@ namespace mog::art {
 enum class Wave { Pulse12, Pulse25, Pulse50, Triangle, Kick, Snare, HiHat };
 
 struct Note {
-    long start;      // first sample
-    long length;     // samples the key is held; the release rings on after it
+    long start;  // first sample
+    long length; // samples the key is held; the release rings on after it
     double frequency;
     Wave wave;
     double volume;
