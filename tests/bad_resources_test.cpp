@@ -3,6 +3,8 @@
 // loadable image still plays. Build with sanitizers to catch reads out of bounds.
 
 #include "Replay.hpp"
+#include "ScratchFolder.hpp"
+#include "WorkingDirectory.hpp"
 #include "shell/ResourceManifest.hpp"
 
 #include <SFML/System/Err.hpp>
@@ -10,8 +12,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -95,27 +97,21 @@ void damage(const fs::path& path, Damage how)
 // A copy of res/ with one file damaged, made the working directory for the test.
 class BadResources : public ::testing::TestWithParam<Case> {
 protected:
-    fs::path home = fs::current_path();
-    fs::path folder = fs::temp_directory_path() / ("gutterbite_bad_" + std::to_string(::getpid()));
+    mog::test::ScratchFolder folder{"gutterbite-bad"};
+    // Declared after the folder, so the old working directory is back before it goes.
+    std::optional<mog::test::WorkingDirectory> inFolder;
     std::ostringstream errors;
     std::streambuf* previousErrors = nullptr;
 
     void SetUp() override
     {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy(fs::path(GUTTERBITE_SOURCE_DIR) / "res", folder / "res", fs::copy_options::recursive);
-        damage(folder / "res" / GetParam().file, GetParam().damage);
-        fs::current_path(folder);
+        fs::copy(fs::path(GUTTERBITE_SOURCE_DIR) / "res", folder.root / "res", fs::copy_options::recursive);
+        damage(folder.root / "res" / GetParam().file, GetParam().damage);
+        inFolder.emplace(folder.root);
         previousErrors = sf::err().rdbuf(errors.rdbuf());
     }
 
-    void TearDown() override
-    {
-        sf::err().rdbuf(previousErrors);
-        fs::current_path(home);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { sf::err().rdbuf(previousErrors); }
 };
 
 // Every step runs, but a picture is drawn only every few steps, to keep the run short.
