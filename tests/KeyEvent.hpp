@@ -11,4 +11,12 @@ using mog::keyEvent;
 constexpr sf::Event::EventType pressed = sf::Event::KeyPressed;
 constexpr sf::Event::EventType released = sf::Event::KeyReleased;
 
+// An event that carries nothing but its type, such as the window losing the focus.
+inline sf::Event windowEvent(sf::Event::EventType type)
+{
+    sf::Event event;
+    event.type = type;
+    return event;
+}
+
 } // namespace mog::test

@@ -22,13 +22,7 @@ using mog::test::RecordingModule;
 using mog::test::keyEvent;
 using mog::test::pressed;
 using mog::test::released;
-
-sf::Event windowEvent(sf::Event::EventType type)
-{
-    sf::Event event;
-    event.type = type;
-    return event;
-}
+using mog::test::windowEvent;
 
 sf::Event closed()
 {

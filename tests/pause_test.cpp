@@ -17,13 +17,7 @@ using mog::test::keyEvent;
 using mog::test::pressed;
 using mog::test::released;
 using mog::test::Replay;
-
-sf::Event windowEvent(sf::Event::EventType type)
-{
-    sf::Event event;
-    event.type = type;
-    return event;
-}
+using mog::test::windowEvent;
 
 // Everything a game step moves or counts, as one comparable text.
 std::string snapshot(const mog::Ingame& game)
