@@ -126,6 +126,10 @@ TEST_F(PauseTest, ALostFocusPausesUntilP)
     EXPECT_EQ(snapshot(game()), before);
     replay.tap(sf::Keyboard::P);
     EXPECT_FALSE(game().paused);
+
+    // Away and back within one pass: still a loss of focus.
+    replay.pass({windowEvent(sf::Event::LostFocus), windowEvent(sf::Event::GainedFocus)});
+    EXPECT_TRUE(game().paused);
 }
 
 TEST_F(PauseTest, AKeyLetGoInAnotherWindowDoesNotKeepTheMonsterWalking)

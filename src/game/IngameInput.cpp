@@ -10,8 +10,15 @@ constexpr std::int32_t biteLength = 32;
 
 bool Ingame::handleEvent(const sf::Event& event)
 {
+    if (leaving)
+        return false;
+    // The focus may be back before the next step: the loss itself pauses.
+    if (event.type == sf::Event::LostFocus) {
+        setPaused(true);
+        return false;
+    }
     const bool pressed = event.type == sf::Event::KeyPressed;
-    if (leaving || (!pressed && event.type != sf::Event::KeyReleased))
+    if (!pressed && event.type != sf::Event::KeyReleased)
         return false;
     // P works in the fade-in too, which a lost focus may have paused.
     if (event.key.code == sf::Keyboard::P) {

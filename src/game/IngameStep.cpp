@@ -27,7 +27,7 @@ bool contains(const sf::IntRect& hole, std::int32_t x, std::int32_t y)
 
 bool Ingame::update(std::int64_t)
 {
-    // In the background the game waits for the player, and stays paused when they come back.
+    // A game that runs in the background (it may have started there) waits for the player.
     if (!app->focused && !leaving)
         setPaused(true);
     if (paused)
