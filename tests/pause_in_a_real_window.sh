@@ -18,8 +18,13 @@ cpu_share() {
 pause_sign() { [ "$(white_pixels "$1" 300 60 490 300)" -gt 100 ]; }
 # The picture is no longer the paused one.
 resumed_from_paused() { [ "$(differing paused "$1" 1280 768 0 0)" -gt 0 ]; }
-# The root window takes the keyboard focus, as when the player clicks elsewhere.
-unfocus() { xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '.*' | head -n 1)"; }
+# The root window takes the keyboard focus, as when the player clicks elsewhere. The pointer
+# leaves the game's window first: with the focus on the root, the X server hands key events
+# to the window under the pointer.
+unfocus() {
+  xdotool mousemove 0 0
+  xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '.*' | head -n 1)"
+}
 
 # Started through a symbolic link in another folder, the game still finds its res/.
 mkdir "$shots/bin"
