@@ -1,3 +1,5 @@
+#include "ScratchFolder.hpp"
+
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <gtest/gtest.h>
 
@@ -262,8 +264,8 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
 {
     const PrivateDisplay display;
     ASSERT_FALSE(display.name.empty()) << "no X display of our own could be started";
-    char pattern[] = "/tmp/gutterbite-capture-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
+    const mog::test::ScratchFolder scratch("gutterbite-capture");
+    const std::filesystem::path& folder = scratch.root;
     const auto wave = folder / "mix.wav";
     const auto config = folder / "alsoft.conf";
     std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate
@@ -356,8 +358,6 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     ASSERT_LT(againTo + tenth, recording.size());
     const Match again = findPiece(recording, &theme[themeOnset], tenth, againFrom, againTo);
     EXPECT_GT(again.likeness, 0.95) << "the theme from its beginning back on the menu";
-
-    std::filesystem::remove_all(folder);
 }
 
 // What play_for_sound reports: the step of every pass that started effects, when it ran,
@@ -455,8 +455,8 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
 {
     const PrivateDisplay display;
     ASSERT_FALSE(display.name.empty()) << "no X display of our own could be started";
-    char pattern[] = "/tmp/gutterbite-effects-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
+    const mog::test::ScratchFolder scratch("gutterbite-effects");
+    const std::filesystem::path& folder = scratch.root;
     const std::string res = std::string(GUTTERBITE_SOURCE_DIR) + "/res/";
     // Without the theme the effects are the only sound.
     std::filesystem::copy(res, folder / "res", std::filesystem::copy_options::recursive);
@@ -528,8 +528,6 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
     const std::vector<sf::Int16> afterMute(rest.begin() + static_cast<long>(muteAt + mixBlock), rest.end());
     const std::size_t loud = firstAudible(afterMute);
     EXPECT_EQ(loud, afterMute.size()) << "sound " << double(loud) / sampleRate << " s after M";
-
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
