@@ -191,6 +191,16 @@ private:
 
 // Starts a program with OpenAL Soft's wave writer as its sound card: by default the game,
 // otherwise the given program in the given folder, its output written to a file.
+// A sound card configuration for OpenAL Soft that writes what it plays into wave, mono 16-bit
+// samples mixed in blocks of mixBlock; returns its path in folder.
+std::filesystem::path writeWaveConfig(const std::filesystem::path& folder, const std::filesystem::path& wave)
+{
+    const auto config = folder / "alsoft.conf";
+    std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate << "\nperiod_size=" << mixBlock
+                          << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
+    return config;
+}
+
 pid_t startRecording(const std::filesystem::path& config, const std::string& display,
                      std::string program = GUTTERBITE_GAME, const std::filesystem::path& folder = {},
                      const std::filesystem::path& output = {})
@@ -267,9 +277,7 @@ TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
     const mog::test::ScratchFolder scratch("gutterbite-capture");
     const std::filesystem::path& folder = scratch.root;
     const auto wave = folder / "mix.wav";
-    const auto config = folder / "alsoft.conf";
-    std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate
-                          << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
+    const auto config = writeWaveConfig(folder, wave);
 
     const pid_t game = startRecording(config, display.name);
     ASSERT_GT(game, 0);
@@ -462,9 +470,7 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
     std::filesystem::copy(res, folder / "res", std::filesystem::copy_options::recursive);
     std::filesystem::remove(folder / "res" / "theme.ogg");
     const auto wave = folder / "mix.wav";
-    const auto config = folder / "alsoft.conf";
-    std::ofstream(config) << "[general]\ndrivers=wave\nfrequency=" << sampleRate << "\nperiod_size=" << mixBlock
-                          << "\nchannels=mono\nsample-type=int16\n[wave]\nfile=" << wave.string() << "\n";
+    const auto config = writeWaveConfig(folder, wave);
 
     const auto reportPath = folder / "report.txt";
     const pid_t player = startRecording(config, display.name, GUTTERBITE_PLAY_FOR_SOUND, folder, reportPath);

@@ -21,6 +21,12 @@ const sf::Color stripeTint(255, 255, 255, 64);
 // The picture sits this many window pixels above the true centre.
 constexpr unsigned pictureLift = 2;
 
+// A press or a release of the key.
+bool isKeyEvent(const sf::Event& event, sf::Keyboard::Key key)
+{
+    return (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) && event.key.code == key;
+}
+
 // What a colour with its alpha looks like blended over opaque black.
 sf::Color overBlack(sf::Color colour)
 {
@@ -165,32 +171,27 @@ bool Application::dispatchEvents()
     return true;
 }
 
-// M, like F11, belongs to no screen: it mutes and unmutes every sound. True if it was M.
-bool Application::handleMuteKey(const sf::Event& event)
+// M mutes and unmutes every sound; the sign shows at once, even at rest.
+void Application::toggleSound()
 {
-    if ((event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased) ||
-        event.key.code != sf::Keyboard::M)
-        return false;
-    if (event.type == sf::Event::KeyPressed) {
-        soundSwitch.toggle();
-        // The sign shows at once, even at rest.
-        restingPicture = false;
-    }
-    return true;
+    soundSwitch.toggle();
+    restingPicture = false;
 }
 
 // Handles one window event, passing it on to the current screen; false once the game is to end.
 bool Application::dispatch(const sf::Event& event)
 {
-    // F11 belongs to the window, not to the screens.
-    if ((event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) &&
-        event.key.code == sf::Keyboard::F11) {
+    // F11 and M belong to the window, not to the screens: they never see them.
+    if (isKeyEvent(event, sf::Keyboard::F11)) {
         if (event.type == sf::Event::KeyPressed)
             toggleFullscreen();
         return true;
     }
-    if (handleMuteKey(event))
+    if (isKeyEvent(event, sf::Keyboard::M)) {
+        if (event.type == sf::Event::KeyPressed)
+            toggleSound();
         return true;
+    }
     if (event.type == sf::Event::Resized)
         fitToWindow(event.size.width, event.size.height);
     else if (event.type == sf::Event::GainedFocus)

@@ -87,12 +87,12 @@ private:
     std::int64_t takeDueSteps();
     bool dispatchEvents();
     bool dispatch(const sf::Event& event);
-    bool handleMuteKey(const sf::Event& event);
     bool deliver(const sf::Event& event);
     bool deliverAll(const std::vector<sf::Event>& events);
     bool loseFocus();
     void openWindow();
     void toggleFullscreen();
+    void toggleSound();
     bool runSteps(std::int64_t steps);
     bool pictureDue(std::int64_t steps);
     void drawPicture();
