@@ -1,5 +1,6 @@
 #include "game/Ingame.hpp"
 
+#include "game/StreetRules.hpp"
 #include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
@@ -8,12 +9,6 @@
 namespace mog {
 
 namespace {
-// Out of a hole the monster walks in the band of rows 56 to 82 under the street; a back
-// hole holds it at row 55, a front hole at row 83.
-constexpr std::int32_t bandTop = 56;
-constexpr std::int32_t bandBottom = 82;
-constexpr std::int32_t backHoleRow = 55;
-constexpr std::int32_t frontHoleRow = 83;
 // The camera lets the monster stray this far from the canvas centre.
 constexpr std::int32_t cameraDeadZone = 20;
 constexpr int congratulationLifetime = 200;
@@ -27,6 +22,8 @@ bool contains(const sf::IntRect& hole, std::int32_t x, std::int32_t y)
 
 bool Ingame::update(std::int64_t)
 {
+    if (demo)
+        playDemoStep();
     // A game that runs in the background (it may have started there) waits for the player.
     if (!app->focused && !leaving)
         setPaused(true);
