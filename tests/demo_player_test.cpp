@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -22,35 +23,6 @@ constexpr int stepsPerSecond = 30;
 class DemoPlayerTest : public IngameTest {
 protected:
     DemoPlayer player;
-
-    // What the player does in the coming step, as "+Left", "-Left" for press and release.
-    std::vector<std::string> keys()
-    {
-        std::vector<std::string> names;
-        for (const sf::Event& event : player.act(*game))
-            names.push_back((event.type == sf::Event::KeyPressed ? "+" : "-") + keyName(event.key.code));
-        return names;
-    }
-
-    static std::string keyName(sf::Keyboard::Key key)
-    {
-        switch (key) {
-        case sf::Keyboard::Left:
-            return "Left";
-        case sf::Keyboard::Right:
-            return "Right";
-        case sf::Keyboard::Up:
-            return "Up";
-        case sf::Keyboard::Down:
-            return "Down";
-        case sf::Keyboard::Space:
-            return "Space";
-        case sf::Keyboard::Return:
-            return "Return";
-        default:
-            return "other";
-        }
-    }
 
     // One step with the player at the keys; counts the wrong kinds eaten and the car hits.
     void playStep(int& wrongKinds, int& carHits)
@@ -69,6 +41,77 @@ protected:
         }
     }
 };
+
+TEST_F(DemoPlayerTest, AnswersTheStreetWithKeys)
+{
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        std::function<void()> setUp;
+        std::string keys;
+    };
+    const std::int32_t hole2 = 167;
+    const Case cases[] = {
+        {"bites when a bite would catch a passer-by over the middle of the hole",
+         0,
+         [&] { addPasserBy(161, mog::backSidewalk, 1.5); },
+         "+Space -Space "},
+        {"does not bite while the bite would be too early",
+         0,
+         [&] { addPasserBy(160, mog::backSidewalk, 1.5); },
+         ""},
+        {"does not bite while a wrong kind would be eaten too",
+         2,
+         [&] {
+             addPasserBy(161, mog::backSidewalk, 1.5, 0);
+             addPasserBy(170, mog::backSidewalk, -1, 1);
+         },
+         ""},
+        {"walks to the hole a wanted passer-by will cross",
+         0,
+         [&] { addPasserBy(330, mog::backSidewalk, -1); },
+         "+Right +Up "},
+        {"heads for the nearest hole with nothing to hunt",
+         0,
+         [&] { placeMonster(130, 75); },
+         "+Down "},
+        {"keeps above the near lane while a car comes along it",
+         1,
+         [&] {
+             placeMonster(130, 75);
+             addCar(90, mog::nearLane, 2);
+         },
+         "+Up "},
+        {"waits in its hole while a car comes along the lane it would step into",
+         1,
+         [&] {
+             addPasserBy(330, mog::backSidewalk, -1);
+             addCar(260, mog::farLane, -2);
+         },
+         ""},
+        {"calls a car after the first catch of three",
+         1,
+         [&] { game->eatenCount = 1; },
+         "+Return -Return "},
+        {"calls no car in a level without cars", 0, [&] { game->eatenCount = 1; }, ""},
+        {"lets go of every key while it bites",
+         0,
+         [&] {
+             game->keyLeft = true;
+             game->biteTimer = 20;
+         },
+         "-Left "},
+        {"does nothing while the level fades in", 0, [&] { game->fadeIn = 3; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->enter();
+        startRunning(c.level);
+        placeMonster(hole2, mog::backHoleRow);
+        c.setUp();
+        EXPECT_EQ(mog::test::describe(player.act(*game)), c.keys);
+    }
+}
 
 // One game of the player's from a seed: when each level was won, and what went wrong.
 struct GameResult {
