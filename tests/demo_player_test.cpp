@@ -69,20 +69,29 @@ TEST_F(DemoPlayerTest, AnswersTheStreetWithKeys)
          [&] { addPasserBy(330, mog::backSidewalk, -1); },
          "+Right +Up "},
         {"heads for the nearest hole with nothing to hunt", 0, [&] { placeMonster(130, 75); }, "+Down "},
-        {"keeps above the near lane while a car comes along it",
+        {"runs ahead of a car coming along its lane and up out of its rows",
          1,
          [&] {
              placeMonster(130, 75);
              addCar(90, mog::nearLane, 2);
          },
-         "+Up "},
-        {"waits in its hole while a car comes along the lane it would step into",
+         "+Right +Up "},
+        {"waits at the edge of its hole while a car comes along the lane it would step into",
          1,
          [&] {
+             placeMonster(179, mog::backHoleRow);
              addPasserBy(330, mog::backSidewalk, -1);
-             addCar(260, mog::farLane, -2);
+             addCar(240, mog::farLane, -2);
          },
          ""},
+        {"steps out once the car has gone by",
+         1,
+         [&] {
+             placeMonster(179, mog::backHoleRow);
+             addPasserBy(330, mog::backSidewalk, -1);
+             addCar(150, mog::farLane, -2);
+         },
+         "+Right +Up "},
         {"calls a car after the first catch of three", 1, [&] { game->eatenCount = 1; }, "+Return -Return "},
         {"calls no car in a level without cars", 0, [&] { game->eatenCount = 1; }, ""},
         {"lets go of every key while it bites",

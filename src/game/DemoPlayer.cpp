@@ -12,9 +12,10 @@
 namespace mog {
 
 namespace {
-// How many steps ahead the player watches for cars, and how many pixels of room it gives them.
-constexpr int carLookahead = 24;
-constexpr std::int32_t carBerth = 4;
+// The player steps only where it could stand this many steps without a car coming over it,
+// and gives cars this many pixels of room either way.
+constexpr int carLookahead = 20;
+constexpr std::int32_t carBerth = 3;
 // A hunt is planned at most this many steps ahead, with a step to spare on the way.
 constexpr int planHorizon = 200;
 constexpr int spareSteps = 1;
@@ -23,14 +24,25 @@ constexpr std::int32_t callCarEvery = 3;
 constexpr std::int32_t holeCount = static_cast<std::int32_t>(holeRects.size());
 constexpr int noCar = -1;
 
-// The keys the player wants down in the coming step, and the ones it taps.
+// One step of walking: -1, 0 or 1 across and up or down.
+struct Move {
+    std::int32_t dx = 0;
+    std::int32_t dy = 0;
+};
+const Move standStill;
+
+// The arrows the player wants down in the coming step, and the keys it taps.
 struct Wish {
-    bool left = false;
-    bool right = false;
-    bool up = false;
-    bool down = false;
+    Move move;
     bool bite = false;
     bool callCar = false;
+};
+
+// Where the monster stands, as the player sees it ahead: in a hole, or noHole in the band.
+struct Spot {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t hole;
 };
 
 // Bite in this hole this many steps from now.
@@ -69,13 +81,31 @@ bool wanted(const Ingame& game, const StreetActor& passerBy)
     return game.level().requiredKind == anyKind || passerBy.kind == game.level().requiredKind;
 }
 
+Spot spotOf(const Ingame& game)
+{
+    return {game.monsterX, game.monsterY, game.atHole ? game.holeIndex : noHole};
+}
+
+// One step of walking, by the rules of the street.
+Spot walk(const Spot& from, Move move, std::int32_t streetLength)
+{
+    Spot to{std::clamp(from.x + move.dx, 0, streetLength), from.y + move.dy, noHole};
+    to.hole = holeAt(to.x, to.y);
+    to.y = heldRow(to.y, to.hole != noHole);
+    return to;
+}
+
 // Steps until the monster stands in the middle of the hole: it walks both ways at once.
+int stepsTo(const Spot& spot, std::int32_t hole)
+{
+    const int across = std::abs(spot.x - centreOf(hole));
+    const int upOrDown = spot.hole == hole ? 0 : std::abs(spot.y - rowOf(hole));
+    return std::max(across, upOrDown);
+}
+
 int stepsTo(const Ingame& game, std::int32_t hole)
 {
-    const int across = std::abs(game.monsterX - centreOf(hole));
-    const bool inIt = game.atHole && game.holeIndex == hole;
-    const int upOrDown = inIt ? 0 : std::abs(game.monsterY - rowOf(hole));
-    return std::max(across, upOrDown);
+    return stepsTo(spotOf(game), hole);
 }
 
 std::int32_t nearestHole(const Ingame& game)
@@ -121,70 +151,86 @@ std::optional<Hunt> planHunt(const Ingame& game)
     return best;
 }
 
-// Steps until a car of the lane is over the monster, walking from where it stands in the
-// direction `way` (-1, 0 or 1), with some room to spare; noCar if none comes within sight.
-int carArrival(const Ingame& game, std::int32_t lane, std::int32_t way)
+// Whether a car is over the spot `ahead` steps from now, give or take the berth.
+bool carOver(const Ingame& game, const Spot& spot, int ahead)
 {
-    // A row that only this lane's cars reach.
-    const std::int32_t row = lane == nearLane ? bandBottom : bandTop;
-    int soonest = noCar;
+    if (spot.hole != noHole)
+        return false;
     for (const StreetActor& car : game.cars) {
-        if (car.lane != lane)
-            continue;
+        const double carX = car.x + ahead * car.speed;
         const double length = car.sprite.getGlobalBounds().width;
-        for (int t = 0; t <= carLookahead && (soonest == noCar || t < soonest); ++t) {
-            const double carX = car.x + (t + 1) * car.speed;
-            const std::int32_t x = game.monsterX + way * (t + 1);
-            if (carHits(lane, carX, length, x - carBerth, row) || carHits(lane, carX, length, x, row) ||
-                carHits(lane, carX, length, x + carBerth, row)) {
-                soonest = t;
-                break;
+        for (const std::int32_t x : {spot.x - carBerth, spot.x, spot.x + carBerth}) {
+            if (carHits(car.lane, carX, length, x, spot.y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Steps until a car hits the monster if it makes the first move and then the other ones, as
+// far as the player looks; noCar if none does.
+int carHitAfter(const Ingame& game, Move first, Move then)
+{
+    Spot spot = spotOf(game);
+    for (int ahead = 1; ahead <= carLookahead; ++ahead) {
+        spot = walk(spot, ahead == 1 ? first : then, game.streetLength());
+        if (carOver(game, spot, ahead))
+            return ahead;
+    }
+    return noCar;
+}
+
+// The way to the middle of the hole: across and towards its row at once; in the hole, only
+// across.
+Move towards(const Ingame& game, std::int32_t hole)
+{
+    Move move;
+    move.dx = game.monsterX < centreOf(hole) ? 1 : game.monsterX > centreOf(hole) ? -1 : 0;
+    if (!(game.atHole && game.holeIndex == hole))
+        move.dy = inBackRow(hole) ? -1 : 1;
+    return move;
+}
+
+int keysHeld(Move move)
+{
+    return std::abs(move.dx) + std::abs(move.dy);
+}
+
+// Cars hit only in the band. The player steps only where it could stand while it looks ahead,
+// nearest to the hole first; with nowhere like that, it walks where a car reaches it last.
+Move keepOffTheRoad(const Ingame& game, std::int32_t hole, Move wanted)
+{
+    if (carHitAfter(game, wanted, standStill) == noCar)
+        return wanted;
+    std::optional<Move> best;
+    int bestSteps = 0;
+    for (std::int32_t dx = -1; dx <= 1; ++dx) {
+        for (std::int32_t dy = -1; dy <= 1; ++dy) {
+            const Move move{dx, dy};
+            if (carHitAfter(game, move, standStill) != noCar)
+                continue;
+            const int steps = stepsTo(walk(spotOf(game), move, game.streetLength()), hole);
+            if (!best || steps < bestSteps || (steps == bestSteps && keysHeld(move) < keysHeld(*best))) {
+                best = move;
+                bestSteps = steps;
             }
         }
     }
-    return soonest;
-}
-
-void walkTowards(const Ingame& game, std::int32_t hole, Wish& wish)
-{
-    wish.left = game.monsterX > centreOf(hole);
-    wish.right = game.monsterX < centreOf(hole);
-    if (game.atHole && game.holeIndex == hole)
-        return;
-    wish.up = inBackRow(hole);
-    wish.down = !inBackRow(hole);
-}
-
-// Cars hit only in the band: a back hole steps out into the far lane's rows, a front hole into
-// the near lane's. Out in the band the monster keeps to the rows the coming car cannot reach,
-// or slips into its hole first if it has the time.
-void keepOffTheRoad(const Ingame& game, std::int32_t hole, Wish& wish)
-{
-    const std::int32_t way = wish.left ? -1 : wish.right ? 1 : 0;
-    const int near = carArrival(game, nearLane, way);
-    const int far = carArrival(game, farLane, way);
-    if (near == noCar && far == noCar)
-        return;
-    if (game.atHole) {
-        const bool leaving = game.holeIndex != hole;
-        if (leaving && (inBackRow(game.holeIndex) ? far : near) != noCar)
-            wish = Wish();
-        return;
+    if (best)
+        return *best;
+    Move escape = standStill;
+    int latest = carHitAfter(game, escape, escape);
+    for (std::int32_t dx = -1; dx <= 1; ++dx) {
+        for (std::int32_t dy = -1; dy <= 1; ++dy) {
+            const Move move{dx, dy};
+            const int hit = carHitAfter(game, move, move);
+            if (hit == noCar || (latest != noCar && hit > latest)) {
+                escape = move;
+                latest = hit;
+            }
+        }
     }
-    const int soonest = near == noCar ? far : far == noCar ? near : std::min(near, far);
-    if (stepsTo(game, hole) < soonest)
-        return;
-    if (near != noCar && far != noCar) {
-        walkTowards(game, nearestHole(game), wish);
-        return;
-    }
-    if (near != noCar) {
-        wish.up = game.monsterY > nearLaneBelow || (wish.up && inBackRow(hole));
-        wish.down = wish.down && game.monsterY < nearLaneBelow;
-    } else {
-        wish.down = game.monsterY <= farLaneDownTo || (wish.down && !inBackRow(hole));
-        wish.up = wish.up && game.monsterY > farLaneDownTo + 1;
-    }
+    return escape;
 }
 
 bool mayCallCar(const Ingame& game)
@@ -208,8 +254,7 @@ Wish decide(const Ingame& game)
         wish.callCar = mayCallCar(game);
         return wish;
     }
-    walkTowards(game, hole, wish);
-    keepOffTheRoad(game, hole, wish);
+    wish.move = keepOffTheRoad(game, hole, towards(game, hole));
     return wish;
 }
 
@@ -233,10 +278,10 @@ std::vector<sf::Event> DemoPlayer::act(const Ingame& game) const
         return events;
     const Wish wish = decide(game);
     // What it holds is what the game says is held.
-    hold(events, sf::Keyboard::Left, game.keyLeft, wish.left);
-    hold(events, sf::Keyboard::Right, game.keyRight, wish.right);
-    hold(events, sf::Keyboard::Up, game.keyUp, wish.up);
-    hold(events, sf::Keyboard::Down, game.keyDown, wish.down);
+    hold(events, sf::Keyboard::Left, game.keyLeft, wish.move.dx < 0);
+    hold(events, sf::Keyboard::Right, game.keyRight, wish.move.dx > 0);
+    hold(events, sf::Keyboard::Up, game.keyUp, wish.move.dy < 0);
+    hold(events, sf::Keyboard::Down, game.keyDown, wish.move.dy > 0);
     if (wish.bite)
         tap(events, sf::Keyboard::Space);
     if (wish.callCar)

@@ -13,11 +13,6 @@ namespace {
 constexpr std::int32_t cameraDeadZone = 20;
 constexpr int congratulationLifetime = 200;
 const std::string congratulation = "Congratulation!";
-
-bool contains(const sf::IntRect& hole, std::int32_t x, std::int32_t y)
-{
-    return hole.left < x && x < hole.left + hole.width && hole.top < y && y < hole.top + hole.height;
-}
 } // namespace
 
 bool Ingame::update(std::int64_t)
@@ -72,17 +67,11 @@ void Ingame::steerMonster()
 
 bool Ingame::placeInHoleOrBand()
 {
-    atHole = false;
-    for (std::size_t i = 0; i < holeRects.size(); ++i) {
-        if (contains(holeRects[i], monsterX, monsterY)) {
-            atHole = true;
-            holeIndex = static_cast<std::int32_t>(i);
-        }
-    }
+    const std::int32_t hole = holeAt(monsterX, monsterY);
+    atHole = hole != noHole;
     if (atHole)
-        monsterY = std::clamp(monsterY, backHoleRow, frontHoleRow);
-    else
-        monsterY = std::clamp(monsterY, bandTop, bandBottom);
+        holeIndex = hole;
+    monsterY = heldRow(monsterY, atHole);
     return atHole;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "game/StreetActor.hpp"
+#include "game/Tables.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace mog {
@@ -15,6 +18,26 @@ constexpr std::int32_t bandTop = 56;
 constexpr std::int32_t bandBottom = 82;
 constexpr std::int32_t backHoleRow = 55;
 constexpr std::int32_t frontHoleRow = 83;
+constexpr std::int32_t noHole = -1;
+
+// The hole whose rectangle holds the point strictly inside, or noHole.
+inline std::int32_t holeAt(std::int32_t x, std::int32_t y)
+{
+    std::int32_t found = noHole;
+    for (std::size_t i = 0; i < holeRects.size(); ++i) {
+        const sf::IntRect& hole = holeRects[i];
+        if (hole.left < x && x < hole.left + hole.width && hole.top < y && y < hole.top + hole.height)
+            found = static_cast<std::int32_t>(i);
+    }
+    return found;
+}
+
+// The row the monster stays in: held in its hole, or kept in the band.
+inline std::int32_t heldRow(std::int32_t y, bool inHole)
+{
+    return inHole ? std::clamp(y, backHoleRow, frontHoleRow) : std::clamp(y, bandTop, bandBottom);
+}
+
 // Below this row the monster is in front of the road's middle and bites the front sidewalk.
 constexpr std::int32_t frontRowsBelow = 69;
 
