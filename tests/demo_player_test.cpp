@@ -115,7 +115,7 @@ TEST_F(DemoPlayerTest, AnswersTheStreetWithKeys)
 
 // One game of the player's from a seed: when each level was won, and what went wrong.
 struct GameResult {
-    std::vector<int> wonAtStep; // per level, the step of its congratulation, from the start
+    std::vector<int> stepsToWin; // per level won, from its start to its congratulation
     int wrongKinds = 0;
     int wrongKindsOnFirstKindLevel = 0;
     int carHits = 0;
@@ -136,6 +136,7 @@ TEST_F(DemoPlayerTest, WinsTheFirstLevelsAndEatsAlmostNoWrongKind)
         std::srand(seed);
         game->enter();
         GameResult result;
+        int levelStart = 0;
         while (game->health > 0 && game->levelIndex < levelsPlayed && result.steps < gameLimit) {
             const std::int32_t level = game->levelIndex;
             const bool won = game->levelDoneTimer != 0;
@@ -146,16 +147,19 @@ TEST_F(DemoPlayerTest, WinsTheFirstLevelsAndEatsAlmostNoWrongKind)
             if (level == firstKindLevel)
                 result.wrongKindsOnFirstKindLevel += wrong;
             if (!won && game->levelDoneTimer != 0 && game->levelIndex == level)
-                result.wonAtStep.push_back(result.steps);
+                result.stepsToWin.push_back(result.steps - levelStart);
+            if (game->levelIndex != level)
+                levelStart = result.steps;
         }
         std::string times;
-        for (std::size_t level = 0; level < result.wonAtStep.size(); ++level) {
-            const int since = level == 0 ? 0 : result.wonAtStep[level - 1];
-            times += " " + std::to_string((result.wonAtStep[level] - since) / stepsPerSecond) + "s";
+        for (const int steps : result.stepsToWin) {
+            char seconds[16];
+            std::snprintf(seconds, sizeof seconds, " %.1f s", static_cast<double>(steps) / stepsPerSecond);
+            times += seconds;
         }
-        std::printf("seed %2u: %zu levels won (%s ), %d wrong kinds (%d on level %d), %d car hits, %s after %d s\n",
+        std::printf("seed %2u: %zu levels won, in%s; %d wrong kinds (%d on level %d), %d car hits, %s after %d s\n",
                     seed,
-                    result.wonAtStep.size(),
+                    result.stepsToWin.size(),
                     times.c_str(),
                     result.wrongKinds,
                     result.wrongKindsOnFirstKindLevel,
@@ -163,7 +167,7 @@ TEST_F(DemoPlayerTest, WinsTheFirstLevelsAndEatsAlmostNoWrongKind)
                     result.carHits,
                     game->health > 0 ? "alive" : "beaten",
                     result.steps / stepsPerSecond);
-        if (!result.wonAtStep.empty() && result.wonAtStep[0] <= firstLevelLimit)
+        if (!result.stepsToWin.empty() && result.stepsToWin[0] <= firstLevelLimit)
             ++firstLevelsWonInTime;
         EXPECT_LE(result.wrongKindsOnFirstKindLevel, 2) << "seed " << seed;
     }

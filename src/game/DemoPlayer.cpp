@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace mog {
 
@@ -30,6 +31,7 @@ struct Move {
     std::int32_t dy = 0;
 };
 const Move standStill;
+const Move everyMove[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
 
 // The arrows the player wants down in the coming step, and the keys it taps.
 struct Wish {
@@ -196,41 +198,46 @@ int keysHeld(Move move)
     return std::abs(move.dx) + std::abs(move.dy);
 }
 
-// Cars hit only in the band. The player steps only where it could stand while it looks ahead,
-// nearest to the hole first; with nowhere like that, it walks where a car reaches it last.
+// The step nearest to the hole after which the monster could stand while the player looks
+// ahead, the fewest keys first; none if every step leads where a car comes.
+std::optional<Move> safeStep(const Ingame& game, std::int32_t hole)
+{
+    std::optional<Move> best;
+    int bestSteps = 0;
+    for (const Move& move : everyMove) {
+        if (carHitAfter(game, move, standStill) != noCar)
+            continue;
+        const int steps = stepsTo(walk(spotOf(game), move, game.streetLength()), hole);
+        if (!best || steps < bestSteps || (steps == bestSteps && keysHeld(move) < keysHeld(*best))) {
+            best = move;
+            bestSteps = steps;
+        }
+    }
+    return best;
+}
+
+// The way to keep walking on which a car reaches the monster last, or never.
+Move escape(const Ingame& game)
+{
+    Move latestMove = standStill;
+    int latest = carHitAfter(game, standStill, standStill);
+    for (const Move& move : everyMove) {
+        const int hit = carHitAfter(game, move, move);
+        if (latest != noCar && (hit == noCar || hit > latest)) {
+            latestMove = move;
+            latest = hit;
+        }
+    }
+    return latestMove;
+}
+
+// Cars hit only in the band: the player steps only where it could stand while it looks
+// ahead, and with nowhere like that, it runs.
 Move keepOffTheRoad(const Ingame& game, std::int32_t hole, Move wanted)
 {
     if (carHitAfter(game, wanted, standStill) == noCar)
         return wanted;
-    std::optional<Move> best;
-    int bestSteps = 0;
-    for (std::int32_t dx = -1; dx <= 1; ++dx) {
-        for (std::int32_t dy = -1; dy <= 1; ++dy) {
-            const Move move{dx, dy};
-            if (carHitAfter(game, move, standStill) != noCar)
-                continue;
-            const int steps = stepsTo(walk(spotOf(game), move, game.streetLength()), hole);
-            if (!best || steps < bestSteps || (steps == bestSteps && keysHeld(move) < keysHeld(*best))) {
-                best = move;
-                bestSteps = steps;
-            }
-        }
-    }
-    if (best)
-        return *best;
-    Move escape = standStill;
-    int latest = carHitAfter(game, escape, escape);
-    for (std::int32_t dx = -1; dx <= 1; ++dx) {
-        for (std::int32_t dy = -1; dy <= 1; ++dy) {
-            const Move move{dx, dy};
-            const int hit = carHitAfter(game, move, move);
-            if (hit == noCar || (latest != noCar && hit > latest)) {
-                escape = move;
-                latest = hit;
-            }
-        }
-    }
-    return escape;
+    return safeStep(game, hole).value_or(escape(game));
 }
 
 bool mayCallCar(const Ingame& game)
