@@ -260,7 +260,7 @@ TEST_F(DemoTest, TheDemosPlayTheFirstFiveLevelsInTurn)
     EXPECT_EQ(game().levelIndex, 0);
 }
 
-TEST_F(DemoTest, TheDemoPlayerMovesTheMonsterAndItsBitesSoundAsInPlay)
+TEST_F(DemoTest, TheMonsterMovesItsBitesSoundAsInPlayAndMMutesThemWithoutEndingTheDemo)
 {
     ASSERT_NO_FATAL_FAILURE(startDemo());
     const std::int32_t startX = game().monsterX;
@@ -278,6 +278,11 @@ TEST_F(DemoTest, TheDemoPlayerMovesTheMonsterAndItsBitesSoundAsInPlay)
     for (const sf::Sound& voice : replay.app.sounds.voices)
         sounding = sounding || voice.getBuffer() == &bite;
     EXPECT_TRUE(sounding);
+
+    // M is the window's key, not the player's: it mutes, and the demo plays on.
+    replay.tap(sf::Keyboard::M);
+    EXPECT_TRUE(replay.app.soundSwitch.muted);
+    EXPECT_FALSE(game().leaving);
 }
 
 } // namespace
