@@ -154,6 +154,8 @@ TEST_F(DemoTest, AKeyJustAsTheMenuFadesOutKeepsTheMenu)
     replay.release(sf::Keyboard::Return);
     EXPECT_EQ(current(), mog::MenuModule);
     EXPECT_FALSE(menu().leaving) << "the key chose nothing";
+    ASSERT_NO_FATAL_FAILURE(startDemo());
+    EXPECT_EQ(game().levelIndex, 0) << "the demo that never played keeps its turn";
 }
 
 TEST_F(DemoTest, AnyKeyButtonOrLostFocusEndsItAtOnceAndDoesNothingElseOnTheMenu)

@@ -90,9 +90,11 @@ bool Menu::handleEvent(const sf::Event& event)
     const bool input = isPlayerInput(event);
     if (input || event.type == sf::Event::LostFocus)
         idleSteps = 0;
-    // Someone came by just as the demo was about to start: the menu stays.
+    // Someone came by just as the demo was about to start: the menu stays, and the next
+    // demo plays the level this one would have.
     if (leavingForDemo() && (input || event.type == sf::Event::LostFocus)) {
         leaving = false;
+        nextDemoLevel = demoGame->levelIndex;
         return false;
     }
     if (!leaving && fadeIn == 0 && event.type == sf::Event::KeyPressed)
