@@ -3,6 +3,7 @@
 #include "game/Ingame.hpp"
 #include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
+#include "shell/GamepadMapper.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +152,8 @@ void Menu::startLeaving(std::int32_t target)
     fadeStep = 0;
 }
 
-// Only steps on the finished menu in the focused window count, and the leave of a choice.
+// Counts the steps the finished menu stands untouched in the focused window; during a leave,
+// or with no game to show, nothing counts.
 void Menu::countIdleStep()
 {
     if (stage != lastStage || leaving || !app->focused || !demoGame) {
