@@ -120,6 +120,41 @@ std::int32_t nearestHole(const Ingame& game)
     return nearest;
 }
 
+// What a bite would eat.
+struct Catch {
+    int wanted = 0;
+    int unwanted = 0;
+    bool good() const { return wanted > 0 && unwanted == 0; }
+};
+
+// What a bite begun `ahead` steps from now in the hole, with the monster at monsterX, would
+// eat if nobody is disturbed meanwhile: the passers-by of the hole's sidewalk walked through
+// the bite's steps up to the one that eats, by the rules of the bite.
+Catch predictBite(const Ingame& game, std::int32_t hole, std::int32_t monsterX, int ahead)
+{
+    Catch caught;
+    const BiteZone zone(rectOf(hole));
+    const bool flee = game.level().passersFlee != 0;
+    for (const StreetActor& passerBy : game.passersBy) {
+        if (passerBy.lane != sidewalkOf(hole))
+            continue;
+        double x = passerBy.x + ahead * passerBy.speed;
+        double speed = passerBy.speed;
+        for (std::int32_t timer = biteLength - 1; timer >= eatStep; --timer) {
+            x += speed;
+            if (flee && walksTowards(x, speed, monsterX))
+                speed *= fleeFactor;
+            if (!zone.contains(x))
+                continue;
+            if (timer > eatStep)
+                speed *= caughtFactor;
+            else
+                ++(wanted(game, passerBy) ? caught.wanted : caught.unwanted);
+        }
+    }
+    return caught;
+}
+
 // The steps ahead at which the passer-by would stand in the hole's bite zone in the first
 // step of a bite begun then.
 std::pair<int, int> stepsInZone(const StreetActor& passerBy, const BiteZone& zone)
@@ -143,7 +178,7 @@ std::optional<Hunt> planHunt(const Ingame& game)
             const auto [first, last] = stepsInZone(passerBy, BiteZone(rectOf(hole)));
             const int limit = std::min({last, planHorizon, best ? best->ahead - 1 : planHorizon});
             for (int ahead = std::max(first, stepsTo(game, hole) + spareSteps); ahead <= limit; ++ahead) {
-                if (DemoPlayer::predictBite(game, hole, centreOf(hole), ahead).good()) {
+                if (predictBite(game, hole, centreOf(hole), ahead).good()) {
                     best = Hunt{hole, ahead};
                     break;
                 }
@@ -251,7 +286,7 @@ Wish decide(const Ingame& game)
     // A running bite holds the monster in its hole: let go of everything.
     if (game.biteTimer != 0)
         return wish;
-    if (game.atHole && DemoPlayer::predictBite(game, game.holeIndex, game.monsterX, 0).good()) {
+    if (game.atHole && predictBite(game, game.holeIndex, game.monsterX, 0).good()) {
         wish.bite = true;
         return wish;
     }
@@ -294,33 +329,6 @@ std::vector<sf::Event> DemoPlayer::act(const Ingame& game) const
     if (wish.callCar)
         tap(events, sf::Keyboard::Return);
     return events;
-}
-
-// Walks the passers-by of the hole's sidewalk through the bite's steps up to the one that
-// eats, by the rules of the bite.
-DemoPlayer::Catch DemoPlayer::predictBite(const Ingame& game, std::int32_t hole, std::int32_t monsterX, int ahead)
-{
-    Catch caught;
-    const BiteZone zone(rectOf(hole));
-    const bool flee = game.level().passersFlee != 0;
-    for (const StreetActor& passerBy : game.passersBy) {
-        if (passerBy.lane != sidewalkOf(hole))
-            continue;
-        double x = passerBy.x + ahead * passerBy.speed;
-        double speed = passerBy.speed;
-        for (std::int32_t timer = biteLength - 1; timer >= eatStep; --timer) {
-            x += speed;
-            if (flee && walksTowards(x, speed, monsterX))
-                speed *= fleeFactor;
-            if (!zone.contains(x))
-                continue;
-            if (timer > eatStep)
-                speed *= caughtFactor;
-            else
-                ++(wanted(game, passerBy) ? caught.wanted : caught.unwanted);
-        }
-    }
-    return caught;
 }
 
 } // namespace mog

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SFML/Window/Event.hpp>
-#include <cstdint>
 #include <vector>
 
 namespace mog {
@@ -18,15 +17,6 @@ class DemoPlayer {
 public:
     // The key events for the coming step.
     std::vector<sf::Event> act(const Ingame& game) const;
-
-    // What a bite begun `ahead` steps from now in `hole`, with the monster at `monsterX`, would
-    // eat if nobody is disturbed meanwhile.
-    struct Catch {
-        int wanted = 0;
-        int unwanted = 0;
-        bool good() const { return wanted > 0 && unwanted == 0; }
-    };
-    static Catch predictBite(const Ingame& game, std::int32_t hole, std::int32_t monsterX, int ahead);
 };
 
 } // namespace mog
