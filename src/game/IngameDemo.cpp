@@ -11,9 +11,10 @@ namespace {
 const std::string demoLine = "Demo";
 const std::string anyKeyLine = "Hit any key";
 // A black box in the top right corner, over the sky: the objective stands at the top left and
-// its lines end short of it, and the monster and the traffic stay below it.
+// its lines end short of it, and the back sidewalk's passers-by, the traffic and the monster
+// stay below it.
 constexpr int demoSignWidth = 67;
-constexpr int demoSignHeight = 17;
+constexpr int demoSignHeight = 16;
 constexpr int demoSignPadding = 1;
 constexpr int demoLineGap = 1;
 } // namespace
