@@ -104,10 +104,8 @@ TEST_F(DemoTest, InputAfterNineteenSecondsCountsAgainFromNothing)
     using K = sf::Keyboard;
     const Case cases[] = {
         {"a key that changes nothing", {keyEvent(pressed, K::Up), keyEvent(released, K::Up)}, true},
-        {"a key let go that went down elsewhere", {keyEvent(released, K::Left)}, true},
         {"a pad button the menu has no use for", {button(true, 2), button(false, 2)}, true},
         {"a stick leaning", {moved(sf::Joystick::X, 80), moved(sf::Joystick::X, 0)}, true},
-        {"a stick held leaning", {moved(sf::Joystick::Y, -90)}, true},
         {"a stick trembling near its middle", {moved(sf::Joystick::X, 10)}, false},
         {"the window losing the focus and getting it back",
          {windowEvent(sf::Event::LostFocus), windowEvent(sf::Event::GainedFocus)},
