@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ using mog::DemoPlayer;
 using mog::test::IngameTest;
 
 constexpr int stepsPerSecond = 30;
+
+// The player's keys as text: "+Left " for a press, "-Left " for a release.
+std::string keysOf(const std::vector<sf::Event>& events)
+{
+    static const std::map<sf::Keyboard::Key, std::string> names = {{sf::Keyboard::Left, "Left"},
+                                                                   {sf::Keyboard::Right, "Right"},
+                                                                   {sf::Keyboard::Up, "Up"},
+                                                                   {sf::Keyboard::Down, "Down"},
+                                                                   {sf::Keyboard::Space, "Space"},
+                                                                   {sf::Keyboard::Return, "Return"}};
+    std::string text;
+    for (const sf::Event& event : events)
+        text += (event.type == sf::Event::KeyPressed ? "+" : "-") + names.at(event.key.code) + " ";
+    return text;
+}
 
 class DemoPlayerTest : public IngameTest {
 protected:
@@ -109,7 +125,7 @@ TEST_F(DemoPlayerTest, AnswersTheStreetWithKeys)
         startRunning(c.level);
         placeMonster(hole2, mog::backHoleRow);
         c.setUp();
-        EXPECT_EQ(mog::test::describe(player.act(*game)), c.keys);
+        EXPECT_EQ(keysOf(player.act(*game)), c.keys);
     }
 }
 

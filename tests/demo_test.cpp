@@ -1,6 +1,7 @@
 // The demo in the whole game as it ships, through the real loop with a fake clock and
 // scripted window events: when the idle menu starts it, how it ends, and what it leaves.
 
+#include "PadEvent.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "game/StreetRules.hpp"
@@ -15,9 +16,9 @@
 
 namespace {
 
-using mog::test::button;
 using mog::test::keyEvent;
-using mog::test::moved;
+using mog::test::padButton;
+using mog::test::padMoved;
 using mog::test::pressed;
 using mog::test::released;
 using mog::test::Replay;
@@ -104,9 +105,9 @@ TEST_F(DemoTest, InputAfterNineteenSecondsCountsAgainFromNothing)
     using K = sf::Keyboard;
     const Case cases[] = {
         {"a key that changes nothing", {keyEvent(pressed, K::Up), keyEvent(released, K::Up)}, true},
-        {"a pad button the menu has no use for", {button(true, 2), button(false, 2)}, true},
-        {"a stick leaning", {moved(sf::Joystick::X, 80), moved(sf::Joystick::X, 0)}, true},
-        {"a stick trembling near its middle", {moved(sf::Joystick::X, 10)}, false},
+        {"a pad button the menu has no use for", {padButton(true, 2), padButton(false, 2)}, true},
+        {"a stick leaning", {padMoved(sf::Joystick::X, 80), padMoved(sf::Joystick::X, 0)}, true},
+        {"a stick trembling near its middle", {padMoved(sf::Joystick::X, 10)}, false},
         {"the window losing the focus and getting it back",
          {windowEvent(sf::Event::LostFocus), windowEvent(sf::Event::GainedFocus)},
          true},
@@ -174,8 +175,8 @@ TEST_F(DemoTest, AnyKeyButtonOrLostFocusEndsItAtOnceAndDoesNothingElseOnTheMenu)
         {"Down, held", keyEvent(pressed, K::Down), keyEvent(pressed, K::Down), keyEvent(released, K::Down)},
         {"P", keyEvent(pressed, K::P), keyEvent(pressed, K::P), keyEvent(released, K::P)},
         {"Escape", keyEvent(pressed, K::Escape), keyEvent(pressed, K::Escape), keyEvent(released, K::Escape)},
-        {"the pad's Start button", button(true, 7), none, button(false, 7)},
-        {"a pad button the game has no use for", button(true, 2), none, button(false, 2)},
+        {"the pad's Start button", padButton(true, 7), none, padButton(false, 7)},
+        {"a pad button the game has no use for", padButton(true, 2), none, padButton(false, 2)},
         {"the window losing the focus", windowEvent(sf::Event::LostFocus), none, windowEvent(sf::Event::GainedFocus)},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "KeyEvent.hpp"
 #include "shell/GamepadMapper.hpp"
+#include "shell/KeyEvent.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,61 @@
 
 namespace {
 
-using mog::test::button;
-using mog::test::describe;
-using mog::test::moved;
+sf::Event button(bool pressed, unsigned number)
+{
+    sf::Event event;
+    event.type = pressed ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
+    event.joystickButton = {0, number};
+    return event;
+}
+
+sf::Event moved(sf::Joystick::Axis axis, float position, unsigned pad = 0)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickMoved;
+    event.joystickMove = {pad, axis, position};
+    return event;
+}
+
+// "+Left" for a press, "-Left" for a release.
+std::string describe(const std::vector<sf::Event>& keys)
+{
+    std::string text;
+    for (const sf::Event& key : keys) {
+        text += key.type == sf::Event::KeyPressed ? "+" : "-";
+        switch (key.key.code) {
+        case sf::Keyboard::Left:
+            text += "Left";
+            break;
+        case sf::Keyboard::Right:
+            text += "Right";
+            break;
+        case sf::Keyboard::Up:
+            text += "Up";
+            break;
+        case sf::Keyboard::Down:
+            text += "Down";
+            break;
+        case sf::Keyboard::Space:
+            text += "Space";
+            break;
+        case sf::Keyboard::Return:
+            text += "Return";
+            break;
+        case sf::Keyboard::Escape:
+            text += "Escape";
+            break;
+        case sf::Keyboard::P:
+            text += "P";
+            break;
+        default:
+            text += "?";
+            break;
+        }
+        text += " ";
+    }
+    return text;
+}
 
 TEST(GamepadMapper, ButtonsBecomeKeys)
 {
