@@ -171,6 +171,20 @@ TEST_F(GoldenPicture, GameWithItsObjectiveAndWithABite)
     expectGolden("game_bite");
 }
 
+TEST_F(GoldenPicture, DemoWithItsSign)
+{
+    reachFinishedMenu();
+    // Left alone, the menu hands over to a demo of the first level.
+    ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    ASSERT_TRUE(game().demo);
+    const mog::FloatingText& objective = game().floatingTexts.front();
+    ASSERT_TRUE(passUntil([&] { return objective.shownChars == static_cast<std::int32_t>(objective.text.size()); }));
+    // The monster on its way to its first catch, the objective still up.
+    ASSERT_TRUE(passUntil([&] { return !game().atHole; }));
+    replay.runUntil(replay.steps + 20);
+    expectGolden("demo_sign");
+}
+
 TEST_F(GoldenPicture, GameOverLine)
 {
     reachGame();

@@ -32,7 +32,8 @@ std::int64_t fromEnvironment(const char* name, std::int64_t fallback)
 }
 
 // Skips the splash now and then, starts games from the menu (and sometimes watches the
-// credits), plays well with a little noise, calls cars and gives up on a game now and then.
+// credits, or leaves the menu alone until a demo plays and ends it after a while), plays
+// well with a little noise, calls cars and gives up on a game now and then.
 class RandomPlayer {
 public:
     RandomPlayer(Application& app, unsigned seed)
@@ -46,6 +47,7 @@ public:
         if (app.currentModule != shownModule) {
             shownModule = app.currentModule;
             bot.reset();
+            watching = shownModule == MenuModule && chance(4);
         }
         switch (app.currentModule) {
         case IntroModule:
@@ -64,6 +66,8 @@ private:
     std::mt19937 random;
     std::int32_t shownModule = -1;
     std::unique_ptr<ScriptedPlayer> bot;
+    // Leaves this visit of the menu alone, to see a demo.
+    bool watching = false;
 
     bool chance(unsigned oneIn) { return random() % oneIn == 0; }
 
@@ -75,7 +79,7 @@ private:
     std::vector<sf::Event> onMenu()
     {
         const Menu& menu = static_cast<const Menu&>(*app.modules[MenuModule]);
-        if (menu.stage < 6 || !chance(20))
+        if (watching || menu.stage < 6 || !chance(20))
             return {};
         if (menu.selectedItem == 1 && chance(2))
             return tap(sf::Keyboard::Return); // the credits
@@ -89,6 +93,8 @@ private:
     std::vector<sf::Event> inGame()
     {
         const Ingame& game = static_cast<const Ingame&>(*app.modules[IngameModule]);
+        if (game.demo)
+            return chance(900) ? tap(sf::Keyboard::Space) : std::vector<sf::Event>{};
         if (!bot)
             bot = std::make_unique<ScriptedPlayer>(game);
         std::vector<sf::Event> events = bot->act();
@@ -117,7 +123,7 @@ TEST(Soak, ALongGameThroughEveryScreenStaysSoundAndBounded)
 
     std::set<std::int32_t> screens, levels;
     std::size_t peakPassersBy = 0, peakCars = 0, peakMessages = 0, peakEndlessMessages = 0;
-    std::int64_t endlessSteps = 0;
+    std::int64_t endlessSteps = 0, demoSteps = 0;
     for (std::int64_t step = 0; step < steps; ++step) {
         for (const sf::Event& event : player.act())
             app.modules[app.currentModule]->handleEvent(event);
@@ -130,7 +136,9 @@ TEST(Soak, ALongGameThroughEveryScreenStaysSoundAndBounded)
             app.present();
         }
         screens.insert(app.currentModule);
-        if (app.currentModule == IngameModule) {
+        if (app.currentModule == IngameModule && game.demo)
+            ++demoSteps;
+        if (app.currentModule == IngameModule && !game.demo) {
             levels.insert(game.levelIndex);
             peakPassersBy = std::max(peakPassersBy, game.passersBy.size());
             peakCars = std::max(peakCars, game.cars.size());
@@ -148,9 +156,9 @@ TEST(Soak, ALongGameThroughEveryScreenStaysSoundAndBounded)
     std::cout << "; levels";
     for (const std::int32_t level : levels)
         std::cout << " " << level;
-    std::cout << "; " << endlessSteps << " steps in the endless level\npeak list sizes: passers-by " << peakPassersBy
-              << ", cars " << peakCars << ", messages " << peakMessages << " (endless level " << peakEndlessMessages
-              << ")\n";
+    std::cout << "; " << endlessSteps << " steps in the endless level, " << demoSteps
+              << " in demos\npeak list sizes: passers-by " << peakPassersBy << ", cars " << peakCars << ", messages "
+              << peakMessages << " (endless level " << peakEndlessMessages << ")\n";
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "peak memory: " << usage.ru_maxrss / 1024 << " MiB\n";

@@ -71,6 +71,8 @@ void Ingame::enter()
     eatenCount = 0;
     paused = false;
     pauseKeyHeld = false;
+    demo = false;
+    demoSteps = 0;
 }
 
 void Ingame::advanceLevel()
@@ -89,6 +91,16 @@ void Ingame::startGameOver()
     app->modules[GameOverModule]->enter();
     leaving = true;
     nextModule = GameOverModule;
+    fadeStep = 0;
+}
+
+// The menu is reset now, while the game fades out.
+void Ingame::returnToMenu()
+{
+    setPaused(false);
+    app->modules[MenuModule]->enter();
+    leaving = true;
+    nextModule = MenuModule;
     fadeStep = 0;
 }
 

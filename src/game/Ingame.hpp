@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/DemoPlayer.hpp"
 #include "game/FloatingText.hpp"
 #include "game/StreetActor.hpp"
 #include "game/Tables.hpp"
@@ -17,6 +18,10 @@ namespace mog {
 
 // Steps from the congratulation to the next level; the last fadeSteps of them fade out.
 constexpr std::int32_t levelDoneSteps = 209;
+// A demo plays for at most this many steps (a minute), and a completed level shows its
+// congratulation for this many steps before the demo ends.
+constexpr std::int32_t demoLength = 1800;
+constexpr std::int32_t demoCelebrationSteps = 60;
 // The health bar's place on the canvas when it is not shaking.
 inline const sf::Vector2f lifebarPosition(5, 5);
 
@@ -63,6 +68,11 @@ public:
     bool pauseKeyHeld = false;
     // The title theme that plays on under the game; it pauses with the game.
     sf::Music* theme = nullptr;
+    // The game plays itself for the idle title menu: the player's own input only ends it,
+    // and so does a lost focus. Such a run is no game of the player's.
+    bool demo = false;
+    std::int32_t demoSteps = 0;
+    DemoPlayer demoPlayer;
 
     Ingame() = default;
     // Sprites point into this object's own textures.
@@ -84,8 +94,12 @@ public:
     void advanceLevel();
     void setPaused(bool pause);
     void startGameOver();
+    void returnToMenu();
+    // Makes the game just entered a demo of the level.
+    void startDemo(std::int32_t demoLevel);
 
     // The phases of one step, in the order update runs them.
+    void playDemoStep();
     void postObjective();
     void moveTraffic();
     void runMonsterPhase();
@@ -111,6 +125,9 @@ public:
     const LevelSpec& level() const;
 
 private:
+    void handleInput(const sf::Event& event);
+    bool endsDemo(const sf::Event& event) const;
+    bool demoOver() const;
     bool loadTextures();
     void setUpSprites();
     void movePassersBy();
@@ -126,6 +143,7 @@ private:
     void drawEatenCounter(sf::RenderTarget& target);
     void drawFades(sf::RenderTarget& target);
     void drawPauseSign(sf::RenderTarget& target);
+    void drawDemoSign(sf::RenderTarget& target);
 };
 
 } // namespace mog

@@ -61,6 +61,8 @@ void Ingame::draw(sf::RenderTarget& target)
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
     drawEatenCounter(target);
+    if (demo)
+        drawDemoSign(target);
     drawFades(target);
 }
 

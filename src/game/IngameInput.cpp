@@ -1,34 +1,41 @@
 #include "game/Ingame.hpp"
 
+#include "game/StreetRules.hpp"
 #include "shell/Application.hpp"
 
 namespace mog {
-
-namespace {
-constexpr std::int32_t biteLength = 32;
-} // namespace
 
 bool Ingame::handleEvent(const sf::Event& event)
 {
     if (leaving)
         return false;
+    if (!demo)
+        handleInput(event);
+    else if (endsDemo(event))
+        returnToMenu();
+    return false;
+}
+
+// The player's keys, or the demo player's.
+void Ingame::handleInput(const sf::Event& event)
+{
     // The focus may be back before the next step: the loss itself pauses.
     if (event.type == sf::Event::LostFocus) {
         setPaused(true);
-        return false;
+        return;
     }
     const bool pressed = event.type == sf::Event::KeyPressed;
     if (!pressed && event.type != sf::Event::KeyReleased)
-        return false;
+        return;
     // P works in the fade-in too, which a lost focus may have paused.
     if (event.key.code == sf::Keyboard::P) {
         if (pressed && !pauseKeyHeld)
             setPaused(!paused);
         pauseKeyHeld = pressed;
-        return false;
+        return;
     }
     if (fadeIn != 0)
-        return false;
+        return;
     switch (event.key.code) {
     case sf::Keyboard::Left:
         keyLeft = pressed;
@@ -54,16 +61,11 @@ bool Ingame::handleEvent(const sf::Event& event)
         break;
     case sf::Keyboard::Escape:
         // A release counts too: the key may have gone down on another screen.
-        setPaused(false);
-        app->modules[MenuModule]->enter();
-        leaving = true;
-        nextModule = MenuModule;
-        fadeStep = 0;
+        returnToMenu();
         break;
     default:
         break;
     }
-    return false;
 }
 
 // A car called in sounds its horn; a level without cars ignores the call.

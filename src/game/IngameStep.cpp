@@ -1,5 +1,6 @@
 #include "game/Ingame.hpp"
 
+#include "game/StreetRules.hpp"
 #include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
@@ -8,25 +9,16 @@
 namespace mog {
 
 namespace {
-// Out of a hole the monster walks in the band of rows 56 to 82 under the street; a back
-// hole holds it at row 55, a front hole at row 83.
-constexpr std::int32_t bandTop = 56;
-constexpr std::int32_t bandBottom = 82;
-constexpr std::int32_t backHoleRow = 55;
-constexpr std::int32_t frontHoleRow = 83;
 // The camera lets the monster stray this far from the canvas centre.
 constexpr std::int32_t cameraDeadZone = 20;
 constexpr int congratulationLifetime = 200;
 const std::string congratulation = "Congratulation!";
-
-bool contains(const sf::IntRect& hole, std::int32_t x, std::int32_t y)
-{
-    return hole.left < x && x < hole.left + hole.width && hole.top < y && y < hole.top + hole.height;
-}
 } // namespace
 
 bool Ingame::update(std::int64_t)
 {
+    if (demo)
+        playDemoStep();
     // A game that runs in the background (it may have started there) waits for the player.
     if (!app->focused && !leaving)
         setPaused(true);
@@ -75,17 +67,11 @@ void Ingame::steerMonster()
 
 bool Ingame::placeInHoleOrBand()
 {
-    atHole = false;
-    for (std::size_t i = 0; i < holeRects.size(); ++i) {
-        if (contains(holeRects[i], monsterX, monsterY)) {
-            atHole = true;
-            holeIndex = static_cast<std::int32_t>(i);
-        }
-    }
+    const std::int32_t hole = holeAt(monsterX, monsterY);
+    atHole = hole != noHole;
     if (atHole)
-        monsterY = std::clamp(monsterY, backHoleRow, frontHoleRow);
-    else
-        monsterY = std::clamp(monsterY, bandTop, bandBottom);
+        holeIndex = hole;
+    monsterY = heldRow(monsterY, atHole);
     return atHole;
 }
 

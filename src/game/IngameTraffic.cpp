@@ -1,5 +1,6 @@
 #include "game/Ingame.hpp"
 
+#include "game/StreetRules.hpp"
 #include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
@@ -10,22 +11,6 @@
 namespace mog {
 
 namespace {
-// Below this row the monster is in front of the road's middle and bites the front sidewalk.
-constexpr std::int32_t frontRowsBelow = 69;
-// A car driving right reaches the monster only below row 65; one driving left only down to
-// row 69.
-constexpr std::int32_t nearLaneBelow = 65;
-constexpr std::int32_t farLaneDownTo = 69;
-// The middle of a car, as fractions of its length, is what hits.
-constexpr double carHitFrom = 0.2;
-constexpr double carHitTo = 0.8;
-// The middle of the hole, as fractions of its width, is where the bite catches.
-constexpr double biteZoneFrom = 0.3;
-constexpr double biteZoneTo = 0.7;
-constexpr double fleeFactor = -1.2;
-// Caught passers-by stand practically still but keep their direction.
-constexpr double caughtFactor = 1e-8;
-constexpr std::int32_t eatStep = 16;
 constexpr std::int32_t immunitySteps = 50;
 constexpr int cryLifetime = 80;
 constexpr int remarkLifetime = 50;
@@ -46,11 +31,6 @@ const Remark milestones[] = {
     {"*burp*", 0},
     {"gloup!", 0},
 };
-
-bool walksTowards(const StreetActor& passerBy, std::int32_t x)
-{
-    return (passerBy.x < x && passerBy.speed > 0) || (passerBy.x > x && passerBy.speed < 0);
-}
 } // namespace
 
 void Ingame::moveTraffic()
@@ -86,18 +66,16 @@ void Ingame::bite()
 {
     --biteTimer;
     const std::int32_t lane = monsterY > frontRowsBelow ? frontSidewalk : backSidewalk;
-    const sf::IntRect& hole = holeRects[static_cast<std::size_t>(holeIndex)];
-    const double zoneLeft = hole.left + biteZoneFrom * hole.width;
-    const double zoneRight = hole.left + biteZoneTo * hole.width;
+    const BiteZone zone(holeRects[static_cast<std::size_t>(holeIndex)]);
     const bool flee = level().passersFlee != 0;
     bool turned = false;
     for (auto it = passersBy.begin(); it != passersBy.end();) {
         if (it->lane == lane) {
-            if (flee && walksTowards(*it, monsterX)) {
+            if (flee && walksTowards(it->x, it->speed, monsterX)) {
                 it->speed *= fleeFactor;
                 turned = true;
             }
-            if (zoneLeft < it->x && it->x < zoneRight) {
+            if (zone.contains(it->x)) {
                 if (biteTimer > eatStep) {
                     it->speed *= caughtFactor;
                 } else if (biteTimer == eatStep) {
@@ -157,12 +135,7 @@ void Ingame::runHurtPhase()
     if (before > 0)
         return;
     for (const StreetActor& car : cars) {
-        const double length = car.sprite.getGlobalBounds().width;
-        const bool hit = car.lane == nearLane
-            ? monsterY > nearLaneBelow && car.x + carHitFrom * length < monsterX && monsterX < car.x + carHitTo * length
-            : monsterY <= farLaneDownTo && car.x - carHitTo * length < monsterX &&
-                monsterX < car.x - carHitFrom * length;
-        if (hit) {
+        if (carHits(car.lane, car.x, car.sprite.getGlobalBounds().width, monsterX, monsterY)) {
             app->sounds.play(Effect::Hit);
             takeDamage();
             postRemark("outch!");
@@ -173,7 +146,8 @@ void Ingame::runHurtPhase()
 void Ingame::takeDamage()
 {
     --health;
-    if (health == 0)
+    // A demo ends on the menu instead, at the start of the next step.
+    if (health == 0 && !demo)
         startGameOver();
     hurtTimer = immunitySteps;
 }

@@ -1,9 +1,12 @@
 #include "screens/Menu.hpp"
 
+#include "game/Ingame.hpp"
 #include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
+#include "shell/GamepadMapper.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mog {
 
@@ -26,6 +29,22 @@ struct ItemLayout {
     std::int32_t x;
 };
 const ItemLayout itemLayouts[] = {{"Start", 5}, {"Credit", 10}, {"Exit", 20}};
+
+// Anything the player does with the keys or a pad, a stick resting near its middle aside.
+bool isPlayerInput(const sf::Event& event)
+{
+    switch (event.type) {
+    case sf::Event::KeyPressed:
+    case sf::Event::KeyReleased:
+    case sf::Event::JoystickButtonPressed:
+    case sf::Event::JoystickButtonReleased:
+        return true;
+    case sf::Event::JoystickMoved:
+        return std::abs(event.joystickMove.position) >= GamepadMapper::deadZone;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 bool Menu::init(Application& application)
@@ -61,6 +80,7 @@ void Menu::enter()
     selectedItem = StartItem;
     leaving = false;
     fadeIn = fadeSteps;
+    idleSteps = 0;
     // Just beyond the right edge, standing on the bottom edge.
     menuMonsterSprite.setPosition(static_cast<float>(app->canvasWidth()),
                                   static_cast<float>(app->canvasHeight()) - menuMonsterSprite.getLocalBounds().height);
@@ -68,6 +88,16 @@ void Menu::enter()
 
 bool Menu::handleEvent(const sf::Event& event)
 {
+    const bool input = isPlayerInput(event);
+    if (input || event.type == sf::Event::LostFocus)
+        idleSteps = 0;
+    // Someone came by just as the demo was about to start: the menu stays, and the next
+    // demo plays the level this one would have.
+    if (leavingForDemo() && (input || event.type == sf::Event::LostFocus)) {
+        leaving = false;
+        nextDemoLevel = demoGame->levelIndex;
+        return false;
+    }
     if (!leaving && fadeIn == 0 && event.type == sf::Event::KeyPressed)
         pressKey(event.key.code);
     return false;
@@ -122,12 +152,39 @@ void Menu::startLeaving(std::int32_t target)
     fadeStep = 0;
 }
 
+// Counts the steps the finished menu stands untouched in the focused window; during a leave,
+// or with no game to show, nothing counts.
+void Menu::countIdleStep()
+{
+    if (stage != lastStage || leaving || !app->focused || !demoGame) {
+        idleSteps = 0;
+        return;
+    }
+    if (++idleSteps >= idleStepsBeforeDemo)
+        startDemo();
+}
+
+// The same fade-out as "Start", towards the next of the first levels in turn.
+void Menu::startDemo()
+{
+    demoGame->enter();
+    demoGame->startDemo(nextDemoLevel);
+    nextDemoLevel = (nextDemoLevel + 1) % demoLevels;
+    startLeaving(IngameModule);
+}
+
+bool Menu::leavingForDemo() const
+{
+    return leaving && nextModule == IngameModule && demoGame && demoGame->demo;
+}
+
 bool Menu::update(std::int64_t)
 {
     if (fadeIn != 0) {
         --fadeIn;
         return false;
     }
+    countIdleStep();
     if (advanceStage())
         slideMonster();
     if (leaving)

@@ -12,6 +12,13 @@
 
 namespace mog {
 
+class Ingame;
+
+// Steps without input on the finished menu before the game shows itself (20 seconds), and
+// the levels its demos play in turn.
+constexpr std::int32_t idleStepsBeforeDemo = 600;
+constexpr std::int32_t demoLevels = 5;
+
 // Images of the menu, by index: 0 the street behind it, 1 the font, 2 the monster.
 inline const std::array<std::string, 3> menuTexturePaths = {
     "./res/decor_arriere.png", "./res/font.png", "./res/menu_monster.png"};
@@ -37,6 +44,10 @@ public:
     std::int32_t nextModule = Quit;
     std::int32_t fadeStep = 0;
     std::int32_t fadeIn = 0;
+    // Left alone on the finished menu, the game plays a demo of itself.
+    Ingame* demoGame = nullptr;
+    std::int32_t idleSteps = 0;
+    std::int32_t nextDemoLevel = 0;
     sf::Music themeMusic; // last, so it is released before the sprites and textures
 
     bool init(Application& application) override;
@@ -51,6 +62,9 @@ private:
     void select(std::int32_t item);
     void choose();
     void startLeaving(std::int32_t target);
+    void countIdleStep();
+    void startDemo();
+    bool leavingForDemo() const;
     bool advanceStage();
     void slideMonster();
     void advanceFade();

@@ -66,6 +66,7 @@ void Application::createModules()
     auto game = std::make_unique<Ingame>();
     // The title theme plays on under the game and pauses with it.
     game->theme = &menu->themeMusic;
+    menu->demoGame = game.get();
     modules[IntroModule] = std::make_unique<Intro>();
     modules[MenuModule] = std::move(menu);
     modules[IngameModule] = std::move(game);
