@@ -1,0 +1,34 @@
+#include "shell/KeyBindings.hpp"
+
+namespace mog {
+
+KeyBindings::KeyBindings()
+{
+    for (std::size_t key = 0; key < standsFor.size(); ++key)
+        standsFor[key] = static_cast<sf::Keyboard::Key>(key);
+}
+
+KeyBindings::KeyBindings(const std::array<std::vector<sf::Keyboard::Key>, actionCount>& keys)
+    : KeyBindings()
+{
+    for (const Action& action : actions)
+        standsFor[static_cast<std::size_t>(action.key)] = sf::Keyboard::Unknown;
+    for (std::size_t action = 0; action < actionCount; ++action) {
+        for (const sf::Keyboard::Key key : keys[action])
+            standsFor[static_cast<std::size_t>(key)] = actions[action].key;
+    }
+}
+
+bool KeyBindings::translate(sf::Event& event) const
+{
+    if (event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased)
+        return true;
+    const sf::Keyboard::Key key = event.key.code;
+    // The library reports keys it does not know as Unknown; none of them is bound.
+    if (key < 0 || key >= sf::Keyboard::KeyCount)
+        return true;
+    event.key.code = standsFor[static_cast<std::size_t>(key)];
+    return event.key.code != sf::Keyboard::Unknown;
+}
+
+} // namespace mog
