@@ -29,6 +29,9 @@ std::optional<std::string> PlayerFile::read()
 
 void PlayerFile::setAside(const std::string& problem)
 {
+    if (damaged)
+        return;
+    damaged = true;
     std::error_code error;
     const std::filesystem::path aside = moveAside(path, error);
     std::cerr << "gutterbite: the " << name << " file " << path.string() << " is damaged: " << problem << "; ";

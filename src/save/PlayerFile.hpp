@@ -25,13 +25,16 @@ public:
     bool writeFailureTold = false;
     // Set when a damaged file could not be moved aside: it is never written over.
     bool keepOriginal = false;
+    // Set once the file was found damaged this session: one message about it is enough.
+    bool damaged = false;
 
     PlayerFile(std::string fileName, std::filesystem::path filePath);
 
     // The file's text, or nothing when there is no file. A file that can't be read is set
     // aside, and so is one over maxPlayerFileBytes (its first bytes are still returned).
     std::optional<std::string> read();
-    // Moves the damaged file aside and says in one line what was wrong and where it went.
+    // Moves the damaged file aside and says in one line what was wrong and where it went;
+    // does nothing when read() already did.
     void setAside(const std::string& problem);
     // Writes the text safely; false when it could not, told on the first failure only.
     bool write(const std::string& text);

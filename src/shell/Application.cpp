@@ -55,6 +55,7 @@ Application::~Application()
 
 bool Application::init()
 {
+    records.load();
     createModules();
     sounds.load();
     return initModules() && createWindow();
@@ -165,7 +166,12 @@ bool Application::dispatchEvents()
 {
     sf::Event event;
     while (nextEvent(event)) {
-        if (event.type == sf::Event::Closed || !dispatch(event))
+        if (event.type == sf::Event::Closed) {
+            // The window closed during a run ends it: its result is recorded.
+            records.endRun();
+            return false;
+        }
+        if (!dispatch(event))
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save/Records.hpp"
 #include "shell/GamepadMapper.hpp"
 #include "shell/HeldKeys.hpp"
 #include "shell/Module.hpp"
@@ -56,6 +57,8 @@ public:
     std::vector<sf::Color> stripeColours;
     SoundEffects sounds;
     SoundSwitch soundSwitch;
+    // The player's runs; the screens report to it, and it keeps the records file.
+    Records records;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
