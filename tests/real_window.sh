@@ -6,6 +6,8 @@ failures=0
 display=":$((500 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display ALSOFT_DRIVERS=null
+# The game's records and settings go to scratch folders, never to a real home.
+export HOME=$shots/home XDG_DATA_HOME=$shots/data XDG_CONFIG_HOME=$shots/config
 pid=""
 trap 'kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
 for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done

@@ -78,7 +78,10 @@ void Ingame::advanceLevel()
     const std::int32_t finished = levelIndex;
     enter();
     levelIndex = finished + 1;
-    if (levelIndex > lastLevel) {
+    if (levelIndex <= lastLevel) {
+        app->records.reachLevel(levelIndex + 1);
+    } else {
+        app->records.endRun();
         app->modules[MenuModule]->enter();
         app->currentModule = MenuModule;
     }
@@ -86,6 +89,7 @@ void Ingame::advanceLevel()
 
 void Ingame::startGameOver()
 {
+    app->records.endRun();
     app->modules[GameOverModule]->enter();
     leaving = true;
     nextModule = GameOverModule;

@@ -55,6 +55,7 @@ bool Ingame::handleEvent(const sf::Event& event)
     case sf::Keyboard::Escape:
         // A release counts too: the key may have gone down on another screen.
         setPaused(false);
+        app->records.endRun();
         app->modules[MenuModule]->enter();
         leaving = true;
         nextModule = MenuModule;

@@ -55,6 +55,8 @@ Application::~Application()
 
 bool Application::init()
 {
+    records.load();
+    settings = settingsFile.load();
     applySettings();
     createModules();
     sounds.load();
@@ -139,6 +141,7 @@ void Application::toggleFullscreen()
     fullscreen = !fullscreen;
     openWindow();
     settings.fullscreen = fullscreen;
+    settingsFile.change(fullscreenSetting, onOff(fullscreen));
 }
 
 void Application::run()
@@ -177,7 +180,12 @@ bool Application::dispatchEvents()
 {
     sf::Event event;
     while (nextEvent(event)) {
-        if (event.type == sf::Event::Closed || !dispatch(event))
+        if (event.type == sf::Event::Closed) {
+            // The window closed during a run ends it: its result is recorded.
+            records.endRun();
+            return false;
+        }
+        if (!dispatch(event))
             return false;
     }
     return true;
@@ -188,6 +196,7 @@ void Application::toggleSound()
 {
     soundSwitch.toggle();
     settings.sound = !soundSwitch.muted;
+    settingsFile.change(soundSetting, onOff(settings.sound));
     restingPicture = false;
 }
 

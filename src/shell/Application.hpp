@@ -1,7 +1,9 @@
 #pragma once
 
 #include "gfx/FlashColour.hpp"
+#include "save/Records.hpp"
 #include "save/Settings.hpp"
+#include "save/SettingsFile.hpp"
 #include "shell/GamepadMapper.hpp"
 #include "shell/HeldKeys.hpp"
 #include "shell/KeyBindings.hpp"
@@ -60,8 +62,12 @@ public:
     std::vector<sf::Color> stripeColours;
     SoundEffects sounds;
     SoundSwitch soundSwitch;
-    // What the player set, the keys they bound, and the colours of flashing text, calm or not.
+    // The player's runs; the screens report to it, and it keeps the records file.
+    Records records;
+    // What the player set, and the file it is kept in; the keys they bound, and the colours of
+    // flashing text, calm or not.
     Settings settings;
+    SettingsFile settingsFile;
     KeyBindings keyBindings;
     FlashColour flashes;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
