@@ -30,7 +30,7 @@ public:
         app.records.file.path = dataFolder.root / "records";
         app.settingsFile.file.path = dataFolder.root / "settings";
         app.takeElapsedTime = [this] {
-            return app.frameStep * static_cast<sf::Int64>(this->stepsPerPass);
+            return app.stepPace() * static_cast<sf::Int64>(this->stepsPerPass);
         };
         app.pause = [](sf::Time) {
         };
