@@ -96,6 +96,8 @@ TEST(WriteSafely, MakesTheFolderAndReplacesTheFileLeavingNothingElse)
     const fs::path path = scratch.root / "a" / "b" / "records";
     ASSERT_FALSE(mog::writeSafely(path, "first\n"));
     EXPECT_EQ(contentsOf(path), "first\n");
+    // A writer killed before its rename left this; no process has such a number.
+    put(path.parent_path() / ".records.tmp-999999999", "half a rec");
     ASSERT_FALSE(mog::writeSafely(path, "second\n"));
     EXPECT_EQ(contentsOf(path), "second\n");
     EXPECT_EQ(namesIn(path.parent_path()), std::vector<std::string>{"records"});

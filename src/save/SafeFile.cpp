@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,18 +96,40 @@ std::error_code syncFolder(const std::filesystem::path& folder)
     return {};
 }
 
+// The start of the temporary files' names: ".NAME.tmp-", then the writer's process id.
+std::string temporaryPrefix(const std::filesystem::path& path)
+{
+    return "." + path.filename().string() + ".tmp-";
+}
+
 // A name of its own in the folder, so that two games writing at once never share one.
 std::filesystem::path temporaryPath(const std::filesystem::path& path)
 {
-    static unsigned serial = 0;
-    return path.parent_path() /
-        ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    return path.parent_path() / (temporaryPrefix(path) + std::to_string(::getpid()));
 }
 
-// Writes, syncs and closes a new file at temporary; removes it again when anything fails.
+// A game killed while writing leaves its temporary file behind: the next write removes those
+// of writers that are gone.
+void removeLeftTemporaries(const std::filesystem::path& path)
+{
+    const std::string prefix = temporaryPrefix(path);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const std::string pid = name.substr(prefix.size());
+        if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (::kill(std::stoi(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(entry.path().c_str());
+    }
+}
+
+// Writes, syncs and closes the file at temporary; removes it again when anything fails.
 std::error_code writeNewFile(const std::filesystem::path& temporary, const std::string& text)
 {
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.fd < 0)
         return lastError();
     if (!writeAll(file.fd, text) || ::fsync(file.fd) != 0 || !file.close()) {
@@ -174,6 +197,7 @@ std::error_code writeSafely(const std::filesystem::path& path, const std::string
         ::unlink(temporary.c_str());
         return error;
     }
+    removeLeftTemporaries(path);
     return syncFolder(folder);
 }
 

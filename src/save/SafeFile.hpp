@@ -25,7 +25,8 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
 
 // Replaces the file with text so that a kill at any moment leaves either the old file or the
 // new one, whole: a temporary file in the same folder, fsync, rename over the old one, fsync
-// the folder. Makes the folder first when it is missing. An empty error code once written.
+// the folder. Makes the folder first when it is missing, and removes the temporary files that
+// writers killed before their rename left. An empty error code once written.
 std::error_code writeSafely(const std::filesystem::path& path, const std::string& text);
 
 // Renames a damaged file to NAME.bad-<date> beside it, never over an earlier bad copy, and
