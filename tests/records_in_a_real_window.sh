@@ -11,12 +11,6 @@ close_window=$(realpath "$3")
 source "$(dirname "$0")/real_window.sh"
 records=$XDG_DATA_HOME/gutterbite/records
 
-ended() { # waits for the game to end; checks its exit code
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then fail "$1: the game is still running"; kill "$pid"; return; fi
-  wait "$pid"; local code=$?
-  [ "$code" -eq 0 ] || fail "$1: exit code $code"
-}
 # How many runs in the records file match the pattern (up to the date).
 runs_like() { cat "$records" 2>/dev/null | grep -cE "^$1 on [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\$"; }
 # The game-over screen at rest: the canvas black but for white lines of text, the title's
