@@ -1,16 +1,17 @@
+#include "PlayerFileText.hpp"
 #include "ScratchFolder.hpp"
 #include "shell/CommandLine.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 namespace {
+
+using mog::test::contentsOf;
 
 TEST(CommandLine, FullscreenOrWindowedIsForThisRunOnly)
 {
@@ -49,14 +50,6 @@ struct Outcome {
     int exitCode = -1;
     std::string out, err;
 };
-
-std::string contentsOf(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Runs the built game with these arguments, its folders in a scratch home, and collects
 // what it printed; none of these runs opens a window.

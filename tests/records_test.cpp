@@ -1,3 +1,4 @@
+#include "PlayerFileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "Replay.hpp"
 #include "ScratchFolder.hpp"
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,34 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using mog::RunResult;
+using mog::test::badCopies;
+using mog::test::contentsOf;
+using mog::test::messagesIn;
+using mog::test::put;
 using mog::test::ReadOnlyFolder;
 using mog::test::Replay;
 using mog::test::ScratchFolder;
 using mog::test::ScriptedPlayer;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void put(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// The files in the folder whose names start with "records.bad-".
-std::vector<fs::path> badCopies(const fs::path& folder)
-{
-    std::vector<fs::path> copies;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("records.bad-", 0) == 0)
-            copies.push_back(entry.path());
-    }
-    return copies;
-}
 
 std::vector<std::string> linesOf(const std::vector<RunResult>& runs)
 {
@@ -55,18 +34,6 @@ std::vector<std::string> linesOf(const std::vector<RunResult>& runs)
     for (const RunResult& run : runs)
         lines.push_back(mog::runLine(run));
     return lines;
-}
-
-// The lines of the game's own messages ("gutterbite: ...") in what went to stderr.
-std::vector<std::string> messagesIn(const std::string& told)
-{
-    std::vector<std::string> messages;
-    std::istringstream lines(told);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("gutterbite: ", 0) == 0)
-            messages.push_back(line);
-    }
-    return messages;
 }
 
 const std::string header = mog::recordsHeader + "\n";
@@ -199,7 +166,7 @@ TEST_P(DamagedRecords, TheGameStartsKeepsTheSoundRunsAndSetsTheOriginalAside)
 
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
     EXPECT_NE(told[0].find(damaged.told), std::string::npos) << told[0];
-    const std::vector<fs::path> copies = badCopies(path.parent_path());
+    const std::vector<fs::path> copies = badCopies(path.parent_path(), "records");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(told[0].find(copies[0].string()), std::string::npos) << told[0];
     EXPECT_EQ(contentsOf(copies[0]), damaged.text) << "the original, whole";
@@ -269,7 +236,7 @@ TEST(RecordsFile, MissingOrHoldingOnlyTheHeaderIsNoDamage)
         records.load();
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         EXPECT_TRUE(records.best.empty());
-        EXPECT_TRUE(badCopies(folder.root).empty());
+        EXPECT_TRUE(badCopies(folder.root, "records").empty());
     }
 }
 

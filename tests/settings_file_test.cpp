@@ -1,3 +1,4 @@
+#include "PlayerFileText.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "screens/Menu.hpp"
@@ -5,50 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using mog::test::badCopies;
+using mog::test::contentsOf;
+using mog::test::messagesIn;
+using mog::test::put;
 using mog::test::Replay;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void put(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<fs::path> badCopies(const fs::path& folder)
-{
-    std::vector<fs::path> copies;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("settings.bad-", 0) == 0)
-            copies.push_back(entry.path());
-    }
-    return copies;
-}
-
-// The game's own messages ("gutterbite: ...") among the lines that went to stderr.
-std::vector<std::string> messagesIn(const std::string& told)
-{
-    std::vector<std::string> messages;
-    std::istringstream lines(told);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("gutterbite: ", 0) == 0)
-            messages.push_back(line);
-    }
-    return messages;
-}
 
 // Starts the game on a settings file with this text, and gives what it said on stderr.
 std::vector<std::string> startOn(Replay& replay, const std::string& text)
@@ -92,7 +60,7 @@ TEST_P(DamagedSettings, TheGameStartsWithTheSoundLinesAndSaysWhatWasWrong)
         EXPECT_NE(told[i].find(damaged.told[i]), std::string::npos) << told[i];
     EXPECT_TRUE(replay.app.soundSwitch.muted) << "the sound lines are kept";
 
-    const std::vector<fs::path> copies = badCopies(path.parent_path());
+    const std::vector<fs::path> copies = badCopies(path.parent_path(), "settings");
     if (damaged.setAside) {
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_NE(told[0].find(copies[0].string()), std::string::npos) << told[0];

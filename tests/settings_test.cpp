@@ -26,6 +26,22 @@ std::vector<std::size_t> complainedLines(const std::vector<SettingsComplaint>& c
     return lines;
 }
 
+// A settings text, the lines it is refused on, and what holds of the settings it gives.
+struct ReadingCase {
+    std::string text;
+    std::vector<std::size_t> complaints;
+    std::function<bool(const Settings&)> holds;
+};
+
+void expectReading(const ReadingCase& c)
+{
+    SCOPED_TRACE(c.text);
+    std::vector<SettingsComplaint> complaints;
+    const Settings settings = mog::readSettings(c.text, complaints);
+    EXPECT_EQ(complainedLines(complaints), c.complaints);
+    EXPECT_TRUE(c.holds(settings));
+}
+
 TEST(Settings, WithoutAFileEverythingIsAsTheGameShips)
 {
     std::vector<SettingsComplaint> complaints;
@@ -54,12 +70,7 @@ TEST(Settings, WithoutAFileEverythingIsAsTheGameShips)
 
 TEST(Settings, ReadsEveryKindOfLineAndRefusesBadOnesByTheirLine)
 {
-    struct Case {
-        std::string text;
-        std::vector<std::size_t> complaints;
-        std::function<bool(const Settings&)> holds;
-    };
-    const Case cases[] = {
+    const ReadingCase cases[] = {
         {"sound = off\nfullscreen = on\ncalm = on\nspeed = 50\n",
          {},
          [](const Settings& s) {
@@ -120,23 +131,13 @@ TEST(Settings, ReadsEveryKindOfLineAndRefusesBadOnesByTheirLine)
              return !s.sound && s.speed == 60;
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::vector<SettingsComplaint> complaints;
-        const Settings settings = mog::readSettings(c.text, complaints);
-        EXPECT_EQ(complainedLines(complaints), c.complaints);
-        EXPECT_TRUE(c.holds(settings));
-    }
+    for (const ReadingCase& c : cases)
+        expectReading(c);
 }
 
 TEST(Settings, AKeyOrButtonGivenToTwoActionsIsRefusedOnTheLaterLine)
 {
-    struct Case {
-        std::string text;
-        std::vector<std::size_t> complaints;
-        std::function<bool(const Settings&)> holds;
-    };
-    const Case cases[] = {
+    const ReadingCase cases[] = {
         // Swapping two keys gives neither to two actions.
         {"key.bite = Return\nkey.car = Space\n",
          {},
@@ -172,13 +173,8 @@ TEST(Settings, AKeyOrButtonGivenToTwoActionsIsRefusedOnTheLaterLine)
              return s.buttons[Bite] == Buttons{7} && s.buttons[Car] == Buttons{0};
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::vector<SettingsComplaint> complaints;
-        const Settings settings = mog::readSettings(c.text, complaints);
-        EXPECT_EQ(complainedLines(complaints), c.complaints);
-        EXPECT_TRUE(c.holds(settings));
-    }
+    for (const ReadingCase& c : cases)
+        expectReading(c);
 }
 
 TEST(Settings, AComplaintSaysWhatWasWrongAndWhatHappensInstead)
