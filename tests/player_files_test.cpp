@@ -1,4 +1,5 @@
 #include "EnvironmentVariable.hpp"
+#include "FileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
 #include "save/PlayerFile.hpp"
@@ -18,22 +19,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using mog::test::contentsOf;
 using mog::test::EnvironmentVariable;
+using mog::test::put;
 using mog::test::ReadOnlyFolder;
 using mog::test::ScratchFolder;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void put(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::vector<std::string> namesIn(const fs::path& folder)
 {

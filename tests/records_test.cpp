@@ -1,3 +1,4 @@
+#include "FileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "Replay.hpp"
 #include "ScratchFolder.hpp"
@@ -20,23 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using mog::RunResult;
+using mog::test::contentsOf;
+using mog::test::put;
 using mog::test::ReadOnlyFolder;
 using mog::test::Replay;
 using mog::test::ScratchFolder;
 using mog::test::ScriptedPlayer;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void put(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // The files in the folder whose names start with "records.bad-".
 std::vector<fs::path> badCopies(const fs::path& folder)
