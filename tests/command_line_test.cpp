@@ -1,4 +1,4 @@
-#include "PlayerFileText.hpp"
+#include "FileText.hpp"
 #include "ScratchFolder.hpp"
 #include "shell/CommandLine.hpp"
 

@@ -1,5 +1,5 @@
 #include "EnvironmentVariable.hpp"
-#include "PlayerFileText.hpp"
+#include "FileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
 #include "save/PlayerFile.hpp"
@@ -202,6 +202,21 @@ TEST(PlayerFile, SetsADamagedFileAsideInOneLine)
     EXPECT_NE(told.find("line 1 is junk"), std::string::npos) << told;
     EXPECT_NE(told.find((scratch.root / aside).string()), std::string::npos) << told;
     EXPECT_TRUE(file.write("good\n"));
+}
+
+TEST(PlayerFile, SetsAsideWhatCantBeReadAndThenWritesAFreshFile)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "records";
+    fs::create_directory(path);
+    mog::PlayerFile file("records", path);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.read());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("could not be read"), std::string::npos) << told;
+    EXPECT_TRUE(file.write("good\n"));
+    EXPECT_EQ(contentsOf(path), "good\n");
+    EXPECT_EQ(namesIn(scratch.root).size(), 2u) << "the folder that stood in its place is kept aside";
 }
 
 TEST(PlayerFile, SetsAsideAFileOverTheBoundAndStillReadsItsStart)

@@ -1,4 +1,4 @@
-#include "PlayerFileText.hpp"
+#include "FileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "Replay.hpp"
 #include "ScratchFolder.hpp"

@@ -2,6 +2,7 @@
 // and is killed with SIGKILL at a random moment, 200 times over. After every kill the file
 // must be one of the two files the child writes, whole.
 
+#include "FileText.hpp"
 #include "KillTestRecords.hpp"
 #include "ScratchFolder.hpp"
 #include "save/SafeFile.hpp"
@@ -24,19 +25,12 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using mog::test::contentsOf;
 
 constexpr int kills = 200;
 // The child is killed this long after it was started, at random: its start-up takes a few
 // milliseconds, a save a few more.
 constexpr int longestWaitMicroseconds = 40000;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 pid_t startRewriting(const fs::path& path)
 {

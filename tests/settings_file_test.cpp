@@ -1,4 +1,4 @@
-#include "PlayerFileText.hpp"
+#include "FileText.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "screens/Menu.hpp"

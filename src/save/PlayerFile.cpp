@@ -47,7 +47,7 @@ bool PlayerFile::write(const std::string& text)
 {
     std::string failure;
     if (path.empty())
-        failure = "there is no folder for it (HOME is not set)";
+        failure = "there is no folder to keep it in (HOME is not set)";
     else if (keepOriginal)
         failure = "the damaged file there is kept";
     else if (const std::error_code error = writeSafely(path, text))
@@ -55,8 +55,8 @@ bool PlayerFile::write(const std::string& text)
     else
         return true;
     if (!writeFailureTold)
-        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + path.string()) << " ("
-                  << failure << "); playing on without saving\n";
+        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + path.string()) << ": "
+                  << failure << "; playing on without saving\n";
     writeFailureTold = true;
     return false;
 }

@@ -1,24 +1,13 @@
 #include "save/Records.hpp"
 
+#include "save/LocalTime.hpp"
 #include "save/XdgFolders.hpp"
 
 #include <algorithm>
-#include <ctime>
 
 namespace mog {
 
 namespace {
-// Now, local time, as the records file writes it.
-std::string now()
-{
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
-}
-
 // Empty when there is no data folder.
 std::filesystem::path recordsPath()
 {
@@ -62,7 +51,7 @@ void Records::load()
 
 void Records::startRun()
 {
-    run = RunResult{1, 0, now()};
+    run = RunResult{1, 0, localTimeNow("%Y-%m-%d %H:%M")};
     ended.reset();
     endedIsBest = false;
 }

@@ -1,9 +1,10 @@
 #include "save/SafeFile.hpp"
 
+#include "save/LocalTime.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,16 +140,6 @@ std::error_code writeNewFile(const std::filesystem::path& temporary, const std::
     }
     return {};
 }
-
-std::string dateForName()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
-    return text;
-}
 } // namespace
 
 BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
@@ -203,7 +194,7 @@ std::error_code writeSafely(const std::filesystem::path& path, const std::string
 
 std::filesystem::path moveAside(const std::filesystem::path& path, std::error_code& error)
 {
-    const std::string stem = path.filename().string() + ".bad-" + dateForName();
+    const std::string stem = path.filename().string() + ".bad-" + localTimeNow("%Y-%m-%d-%H%M%S");
     std::filesystem::path aside = path.parent_path() / stem;
     for (int copy = 2; std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
          ++copy) {

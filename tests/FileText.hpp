@@ -8,7 +8,7 @@
 
 namespace mog::test {
 
-// The whole of a file, bytes as they are; empty for a file that is not there.
+// A file's whole contents, byte for byte; empty when there is no such file.
 inline std::string contentsOf(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -17,7 +17,7 @@ inline std::string contentsOf(const std::filesystem::path& path)
     return text.str();
 }
 
-// Makes the file hold exactly the text.
+// Makes the file hold exactly this text.
 inline void put(const std::filesystem::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
