@@ -463,6 +463,32 @@ TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
     EXPECT_TRUE(keys.empty());
 }
 
+TEST_F(LoopTest, AnActionWithTwoKeysDownStaysHeldUntilBothAreUp)
+{
+    openWindow();
+    std::vector<std::string> seen;
+    module(0).onEvent = [&seen](const sf::Event& event) {
+        if (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased)
+            seen.push_back((event.type == sf::Event::KeyPressed ? "+" : "-") + std::to_string(event.key.code));
+    };
+    std::vector<mog::SettingsComplaint> complaints;
+    app.keyBindings = mog::KeyBindings(mog::readSettings("key.left = Left, A\n", complaints).keys);
+    const std::string left = std::to_string(sf::Keyboard::Left);
+
+    passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::A)});
+    passWith({keyEvent(released, sf::Keyboard::Left)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"+" + left, "+" + left})) << "A still holds left";
+    passWith({keyEvent(released, sf::Keyboard::A)});
+    EXPECT_EQ(seen.back(), "-" + left);
+
+    // Keys down when the focus goes come up elsewhere: they hold nothing afterwards.
+    seen.clear();
+    passWith(
+        {keyEvent(pressed, sf::Keyboard::A), windowEvent(sf::Event::LostFocus), windowEvent(sf::Event::GainedFocus)});
+    passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(released, sf::Keyboard::Left)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"+" + left, "-" + left, "+" + left, "-" + left}));
+}
+
 TEST_F(LoopTest, ASlowerSpeedRunsFewerStepsInTheSameTimeButTheSameSteps)
 {
     openWindow();

@@ -237,6 +237,7 @@ bool Application::takeWindowKey(const sf::Event& event)
 bool Application::loseFocus()
 {
     focused = false;
+    keyBindings.letGoOfAll();
     return deliverAll(heldKeys.releaseAll(currentModule));
 }
 
