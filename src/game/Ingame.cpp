@@ -89,6 +89,7 @@ void Ingame::advanceLevel()
 
 void Ingame::startGameOver()
 {
+    // The run is over: ranked first, so that the game-over screen can show where it stands.
     app->records.endRun();
     app->modules[GameOverModule]->enter();
     leaving = true;

@@ -40,14 +40,13 @@ void GameOver::enter()
     leaving = false;
     fadeIn = fadeSteps;
     showTimer = 0;
+    resultLine.clear();
+    bestLine.clear();
     const Records& records = app->records;
-    resultLine = records.ended ? describeRun("Level ", *records.ended) : "";
     if (!records.ended)
-        bestLine.clear();
-    else if (records.endedIsBest)
-        bestLine = "New best!";
-    else
-        bestLine = describeRun("Best: level ", records.best.front());
+        return;
+    resultLine = describeRun("Level ", *records.ended);
+    bestLine = records.endedIsBest ? "New best!" : describeRun("Best: level ", records.best.front());
 }
 
 bool GameOver::handleEvent(const sf::Event&)
