@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyEvent.hpp"
+#include "ScratchFolder.hpp"
 #include "shell/Application.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -13,9 +14,11 @@ namespace mog::test {
 
 // Drives the whole game as it ships, with a fake clock that lets a fixed number of steps
 // fall due per pass (one picture each pass) and events handed in by the test: the same
-// script always gives the same pictures.
+// script always gives the same pictures. Its records and settings files are its own, in a
+// scratch folder that starts empty.
 class Replay {
 public:
+    ScratchFolder dataFolder{"gutterbite-replay"};
     Application app;
     std::int64_t steps = 0;
     bool running = true;
@@ -24,8 +27,10 @@ public:
     explicit Replay(std::int64_t stepsPerPass = 1)
         : stepsPerPass(stepsPerPass)
     {
+        app.records.file.path = dataFolder.root / "records";
+        app.settingsFile.file.path = dataFolder.root / "settings";
         app.takeElapsedTime = [this] {
-            return app.frameStep * static_cast<sf::Int64>(this->stepsPerPass);
+            return app.stepPace() * static_cast<sf::Int64>(this->stepsPerPass);
         };
         app.pause = [](sf::Time) {
         };

@@ -1,6 +1,7 @@
 #include "KeyEvent.hpp"
 #include "RecordingModule.hpp"
 #include "gfx/Palette.hpp"
+#include "save/Settings.hpp"
 #include "shell/Application.hpp"
 #include "shell/BlockSize.hpp"
 
@@ -13,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -415,6 +417,130 @@ TEST_F(LoopTest, AtRestTheLoopDrawsAFewPicturesASecond)
     log.clear();
     passWith({resized(800, 600)});
     EXPECT_EQ(std::count(log.begin(), log.end(), "0:draw"), 1);
+}
+
+TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
+{
+    openWindow();
+    std::vector<sf::Keyboard::Key> keys;
+    module(0).onEvent = [&keys](const sf::Event& event) {
+        if (event.type == sf::Event::KeyPressed)
+            keys.push_back(event.key.code);
+    };
+    std::vector<mog::SettingsComplaint> complaints;
+    const mog::Settings settings =
+        mog::readSettings("key.left = A, Left\nkey.bite = Return\nkey.car = Space\nkey.mute = Num0\n"
+                          "pad.fullscreen = 5\n",
+                          complaints);
+    ASSERT_TRUE(complaints.empty());
+    app.keyBindings = mog::KeyBindings(settings.keys);
+    app.gamepad.buttonKeys = mog::GamepadMapper::buttonKeysFor(settings.buttons);
+
+    passWith({keyEvent(pressed, sf::Keyboard::A),
+              keyEvent(pressed, sf::Keyboard::Left),
+              keyEvent(pressed, sf::Keyboard::Return),
+              keyEvent(pressed, sf::Keyboard::Space),
+              keyEvent(pressed, sf::Keyboard::Q)});
+    EXPECT_EQ(keys,
+              (std::vector<sf::Keyboard::Key>{
+                  sf::Keyboard::Left, sf::Keyboard::Left, sf::Keyboard::Space, sf::Keyboard::Return, sf::Keyboard::Q}));
+
+    // M is the mute key no more: nothing sees it, and Num0 mutes in its place.
+    keys.clear();
+    passWith({keyEvent(pressed, sf::Keyboard::M), keyEvent(released, sf::Keyboard::M)});
+    EXPECT_TRUE(keys.empty());
+    EXPECT_FALSE(app.soundSwitch.muted);
+    passWith({keyEvent(pressed, sf::Keyboard::Num0), keyEvent(released, sf::Keyboard::Num0)});
+    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(app.soundSwitch.muted);
+    EXPECT_FALSE(app.settings.sound) << "remembered";
+
+    sf::Event button;
+    button.type = sf::Event::JoystickButtonPressed;
+    button.joystickButton = {0, 5};
+    passWith({button});
+    EXPECT_TRUE(app.fullscreen) << "a pad button bound to fullscreen";
+    EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(LoopTest, AnActionWithTwoKeysDownStaysHeldUntilBothAreUp)
+{
+    openWindow();
+    std::vector<std::string> seen;
+    module(0).onEvent = [&seen](const sf::Event& event) {
+        if (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased)
+            seen.push_back((event.type == sf::Event::KeyPressed ? "+" : "-") + std::to_string(event.key.code));
+    };
+    std::vector<mog::SettingsComplaint> complaints;
+    app.keyBindings = mog::KeyBindings(mog::readSettings("key.left = Left, A\n", complaints).keys);
+    const std::string left = std::to_string(sf::Keyboard::Left);
+
+    passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::A)});
+    passWith({keyEvent(released, sf::Keyboard::Left)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"+" + left, "+" + left})) << "A still holds left";
+    passWith({keyEvent(released, sf::Keyboard::A)});
+    EXPECT_EQ(seen.back(), "-" + left);
+
+    // Keys down when the focus goes come up elsewhere: they hold nothing afterwards.
+    seen.clear();
+    passWith(
+        {keyEvent(pressed, sf::Keyboard::A), windowEvent(sf::Event::LostFocus), windowEvent(sf::Event::GainedFocus)});
+    passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(released, sf::Keyboard::Left)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"+" + left, "-" + left, "+" + left, "-" + left}));
+}
+
+TEST_F(LoopTest, ASlowerSpeedRunsFewerStepsInTheSameTimeButTheSameSteps)
+{
+    openWindow();
+    struct Case {
+        std::int32_t speed;
+        long steps;
+    };
+    for (const Case c : {Case{100, 30}, Case{90, 27}, Case{80, 24}, Case{70, 21}, Case{60, 18}, Case{50, 15}}) {
+        SCOPED_TRACE(c.speed);
+        app.settings.speed = c.speed;
+        app.accumulator = sf::Time::Zero;
+        log.clear();
+        // One second of real time in passes of a tenth.
+        for (int pass = 0; pass < 10; ++pass) {
+            elapsed.push_back(sf::microseconds(100000));
+            EXPECT_TRUE(app.runPass());
+        }
+        EXPECT_EQ(std::count(log.begin(), log.end(), "0:update"), c.steps);
+        EXPECT_EQ(module(0).lastStep, 33333) << "each step is the same step";
+    }
+    // With nothing due, the loop rests until the next slower step.
+    pauses.clear();
+    app.accumulator = sf::Time::Zero;
+    elapsed.push_back(sf::microseconds(1000));
+    EXPECT_TRUE(app.runPass());
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(pauses[0].asMicroseconds(), 66666 - 1000);
+}
+
+TEST_F(LoopTest, CalmStripesKeepTheirColoursAndDrawTheSameRandomNumbers)
+{
+    openWindow();
+    auto paintTwice = [this](bool calm) {
+        app.settings.calm = calm;
+        app.stripeColours.clear();
+        std::srand(1);
+        app.paintWindow();
+        const std::vector<sf::Color> first = app.stripeColours;
+        app.paintWindow();
+        return std::tuple{first, app.stripeColours, std::rand()};
+    };
+    const auto [flickerFirst, flickerSecond, drawAfterFlicker] = paintTwice(false);
+    const auto [calmFirst, calmSecond, drawAfterCalm] = paintTwice(true);
+    EXPECT_NE(flickerFirst, flickerSecond);
+    EXPECT_EQ(calmFirst, flickerFirst);
+    EXPECT_EQ(calmSecond, calmFirst) << "calm stripes keep their colours";
+    EXPECT_EQ(drawAfterCalm, drawAfterFlicker) << "and draw the same random numbers";
+
+    // Smaller blocks, more rows: the rows there were keep their colours, the new ones get theirs.
+    passWith({resized(800, 600)});
+    ASSERT_GT(app.stripeColours.size(), calmFirst.size());
+    EXPECT_TRUE(std::equal(calmFirst.begin(), calmFirst.end(), app.stripeColours.begin()));
 }
 
 // Reads back what the window would show.

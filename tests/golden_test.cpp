@@ -22,6 +22,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -78,6 +79,18 @@ protected:
         reachFinishedMenu();
         replay.tap(sf::Keyboard::Return);
         ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    }
+
+    // Lost on purpose a little after "Start", the game-over screen at rest.
+    void reachGameOver()
+    {
+        reachGame();
+        replay.runUntil(replay.steps + 40);
+        game().startGameOver();
+        ASSERT_TRUE(
+            passUntil([&] { return replay.app.currentModule == mog::GameOverModule && gameOver().fadeIn == 0; }));
+        replay.runUntil(replay.steps + 20);
+        ASSERT_EQ(replay.app.currentModule, mog::GameOverModule);
     }
 
     // Compares the canvas with tests/golden/<name>.png, or writes it there when updating.
@@ -185,15 +198,27 @@ TEST_F(GoldenPicture, DemoWithItsSign)
     expectGolden("demo_sign");
 }
 
-TEST_F(GoldenPicture, GameOverLine)
+// The game over of a first run, which is the best so far.
+TEST_F(GoldenPicture, GameOverWithANewBest)
 {
-    reachGame();
-    replay.runUntil(replay.steps + 40);
-    game().startGameOver();
-    ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::GameOverModule && gameOver().fadeIn == 0; }));
-    replay.runUntil(replay.steps + 20);
-    ASSERT_EQ(replay.app.currentModule, mog::GameOverModule);
+    reachGameOver();
     expectGolden("game_over");
+}
+
+// The same game over with a better run in the records file.
+class GoldenGameOver : public GoldenPicture {
+protected:
+    void SetUp() override
+    {
+        std::ofstream(replay.app.records.file.path) << "gutterbite records 1\nlevel 3 eaten 27 on 2026-12-01 20:15\n";
+        GoldenPicture::SetUp();
+    }
+};
+
+TEST_F(GoldenGameOver, WithAnOlderBest)
+{
+    reachGameOver();
+    expectGolden("game_over_older_best");
 }
 
 } // namespace

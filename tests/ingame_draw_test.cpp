@@ -278,6 +278,42 @@ TEST_F(IngameDrawTest, TheEatenCounterWearsTheLastMessagesColour)
     EXPECT_EQ(game->glyphSprite.getColor(), sf::Color::White);
 }
 
+TEST_F(IngameDrawTest, CalmFlashingMessagesChangeColourAtMostThreeTimesASecondWithTheSameDraws)
+{
+    // Two flashing messages, one picture a step for two seconds; the counter shows the colour
+    // of the last message.
+    auto play = [this](bool calm) {
+        game->floatingTexts.clear();
+        game->addFloatingText("yum!", 0, 0, 1000, true, true);
+        game->addFloatingText("Congratulation!", 20, 40, 1000, true, false);
+        app.flashes = FlashColour();
+        app.flashes.calm = calm;
+        std::srand(3);
+        std::vector<sf::Color> colours;
+        for (int step = 0; step < 60; ++step) {
+            app.flashes.step();
+            picture();
+            colours.push_back(game->glyphSprite.getColor());
+        }
+        return std::pair{colours, std::rand()};
+    };
+    auto changes = [](const std::vector<sf::Color>& colours) {
+        std::vector<std::size_t> steps;
+        for (std::size_t step = 1; step < colours.size(); ++step)
+            if (colours[step] != colours[step - 1])
+                steps.push_back(step);
+        return steps;
+    };
+    const auto [flashing, drawAfterFlashing] = play(false);
+    const auto [calm, drawAfterCalm] = play(true);
+    EXPECT_GT(changes(flashing).size(), 30u);
+    const std::vector<std::size_t> calmChanges = changes(calm);
+    EXPECT_GE(calmChanges.size(), 1u) << "calm messages still change colour";
+    for (std::size_t i = 1; i < calmChanges.size(); ++i)
+        EXPECT_GE(calmChanges[i] - calmChanges[i - 1], 10u) << "a change at step " << calmChanges[i];
+    EXPECT_EQ(drawAfterCalm, drawAfterFlashing) << "calm or not, the same random draws";
+}
+
 TEST_F(IngameDrawTest, WithNoMessageTheCounterKeepsTheOverlaysBlack)
 {
     game->enter(); // fading in: no messages yet

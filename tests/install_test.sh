@@ -15,6 +15,8 @@ for file in bin/gutterbite lib/gutterbite/gutterbite lib/gutterbite/res/font.png
   [ -e "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 mkdir "$work/elsewhere"
+# The game's records and settings go to scratch folders, never to a real home.
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 cd "$work/elsewhere"
 
 # Starts the installed game one way; a game that cannot find its res/ ends at once with exit

@@ -311,6 +311,41 @@ TEST_F(MenuTest, TheTitleTrailsColouredCopiesBehindABlackAndAWhiteOne)
     EXPECT_EQ(atRest.getPixel(2, 2), streetColour);
 }
 
+TEST_F(MenuTest, CalmTheTitlesCopiesShareOneColourForTenStepsWithTheSameDraws)
+{
+    step(20); // as above: ten draws for each of 54 copies
+    app.flashes.calm = true;
+    // The colour each picture would show, were it a new one, and the draw after the picture.
+    auto drawsOfAPicture = [](unsigned seed) {
+        std::srand(seed);
+        const sf::Color first = mog::palette[std::rand() % 16];
+        for (int i = 1; i < 10 * 54; ++i)
+            std::rand();
+        const int after = std::rand();
+        std::srand(seed);
+        return std::pair{first, after};
+    };
+    auto copiesShow = [](const sf::Image& image, sf::Color colour) {
+        for (int i = 0; i < 40; ++i) {
+            if (image.getPixel(i, i + 5) != colour)
+                return false;
+        }
+        return true;
+    };
+    const auto [held, afterFirst] = drawsOfAPicture(1);
+    EXPECT_TRUE(copiesShow(picture(), held));
+    EXPECT_EQ(std::rand(), afterFirst) << "one draw per glyph, calm or not";
+    for (int i = 1; i < 10; ++i) {
+        app.flashes.step();
+        drawsOfAPicture(i + 1);
+        EXPECT_TRUE(copiesShow(picture(), held)) << "after " << i << " steps";
+    }
+    app.flashes.step();
+    const sf::Color next = drawsOfAPicture(11).first;
+    ASSERT_NE(next, held) << "choose another seed";
+    EXPECT_TRUE(copiesShow(picture(), next)) << "ten steps on, the colour changes";
+}
+
 TEST_F(MenuTest, TheMonsterIsDrawnOverTheTexts)
 {
     step(stepsToRest);

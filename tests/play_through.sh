@@ -7,13 +7,6 @@ game=$(realpath "$1")
 close_window=$(realpath "$2")
 source "$(dirname "$0")/real_window.sh"
 
-ended_with() { # waits for the game to end; checks its exit code
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then fail "$1: the game is still running"; kill "$pid"; return; fi
-  wait "$pid"; local code=$?
-  [ "$code" -eq 0 ] || fail "$1: exit code $code"
-}
-
 start_game
 wait_for splash-start 10 presented || fail "no picture in the window"
 value=$(mean splash-start $left_margin); above "$value" 0.005 || fail "no stripes in the margin ($value)"
@@ -40,12 +33,12 @@ wait_for credit 5 black_for_a_while || fail "Credit should replay the splash fro
 key Return          # skip the splash again
 wait_for menu-third 15 menu_at_rest || fail "no menu at rest after the splash"
 key Down; key Down; key Return   # "Exit"
-ended_with "Exit"
+ended "Exit"
 
 start_game
 wait_for closing 10 presented || fail "no picture in the window"
 "$close_window" "$wid"
-ended_with "closing the window"
+ended "closing the window"
 
 # Without its res/ folder the game ends start-up with exit code 1 and opens no window.
 mkdir "$shots/alone"

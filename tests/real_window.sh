@@ -6,15 +6,18 @@ failures=0
 display=":$((500 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display ALSOFT_DRIVERS=null
+# The game's records and settings go to scratch folders, never to a real home.
+export HOME=$shots/home XDG_DATA_HOME=$shots/data XDG_CONFIG_HOME=$shots/config
 pid=""
 trap 'kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
 for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
-# Starts the game (or the path given) and waits for its window, which takes the focus.
+# Starts the game (or the path given, with the arguments given) and waits for its window,
+# which takes the focus.
 start_game() {
-  "${1:-$game}" >"$shots/game.log" 2>&1 & pid=$!
+  "${1:-$game}" "${@:2}" >"$shots/game.log" 2>&1 & pid=$!
   wid=""
   for _ in $(seq 1 100); do
     wid=$(xdotool search --name '^Gutterbite$' 2>/dev/null | head -n 1)
@@ -23,6 +26,14 @@ start_game() {
   done
   [ -n "$wid" ] || { echo "no window appeared:"; cat "$shots/game.log"; exit 1; }
   xdotool windowfocus --sync "$wid" >/dev/null 2>&1
+}
+
+# Waits for the game to end; checks its exit code.
+ended() {
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then fail "$1: the game is still running"; kill "$pid"; return; fi
+  wait "$pid"; local code=$?
+  [ "$code" -eq 0 ] || fail "$1: exit code $code"
 }
 
 shot() { import -window "$wid" "$shots/$1.png"; }

@@ -4,8 +4,11 @@
 //   GUTTERBITE_SOAK_STEPS  steps to play (default 30000)
 //   GUTTERBITE_SOAK_SEED   the player's seed (default 7)
 
+#include "FileText.hpp"
+#include "ScratchFolder.hpp"
 #include "ScriptedPlayer.hpp"
 #include "game/Ingame.hpp"
+#include "save/Records.hpp"
 #include "screens/Menu.hpp"
 #include "shell/Application.hpp"
 
@@ -22,7 +25,9 @@
 namespace {
 
 using namespace mog;
+using mog::test::contentsOf;
 using mog::test::keyEvent;
+using mog::test::ScratchFolder;
 using mog::test::ScriptedPlayer;
 
 std::int64_t fromEnvironment(const char* name, std::int64_t fallback)
@@ -116,6 +121,8 @@ TEST(Soak, ALongGameThroughEveryScreenStaysSoundAndBounded)
 
     std::srand(1);
     Application app;
+    ScratchFolder recordsFolder("gutterbite-soak");
+    app.records.file.path = recordsFolder.root / "records";
     ASSERT_TRUE(app.init());
     app.modules[app.currentModule]->enter();
     const Ingame& game = static_cast<const Ingame&>(*app.modules[IngameModule]);
@@ -167,6 +174,11 @@ TEST(Soak, ALongGameThroughEveryScreenStaysSoundAndBounded)
     EXPECT_LE(peakPassersBy, 60u);
     EXPECT_LE(peakCars, 20u);
     EXPECT_LE(peakMessages, 70u);
+    // The runs of the whole soak, saved again and again, still read back sound.
+    const ParsedRecords saved = parseRecords(contentsOf(app.records.file.path));
+    EXPECT_EQ(saved.problem, "");
+    EXPECT_FALSE(saved.runs.empty());
+    EXPECT_LE(saved.runs.size(), keptRuns);
 }
 
 } // namespace

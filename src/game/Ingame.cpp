@@ -80,7 +80,10 @@ void Ingame::advanceLevel()
     const std::int32_t finished = levelIndex;
     enter();
     levelIndex = finished + 1;
-    if (levelIndex > lastLevel) {
+    if (levelIndex <= lastLevel) {
+        app->records.reachLevel(levelIndex + 1);
+    } else {
+        app->records.endRun();
         app->modules[MenuModule]->enter();
         app->currentModule = MenuModule;
     }
@@ -88,6 +91,8 @@ void Ingame::advanceLevel()
 
 void Ingame::startGameOver()
 {
+    // The run is over: ranked first, so that the game-over screen can show where it stands.
+    app->records.endRun();
     app->modules[GameOverModule]->enter();
     leaving = true;
     nextModule = GameOverModule;

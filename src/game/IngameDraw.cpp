@@ -1,7 +1,6 @@
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
-#include "gfx/Palette.hpp"
 #include "shell/Application.hpp"
 
 #include <algorithm>
@@ -162,7 +161,7 @@ void Ingame::drawHealthBar(sf::RenderTarget& target)
 // is drawn in whatever colour the last message left.
 void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& message)
 {
-    glyphSprite.setColor(message.flashing ? randomPaletteColour() : sf::Color::White);
+    glyphSprite.setColor(message.flashing ? app->flashes.next() : sf::Color::White);
     const auto shown = std::min(static_cast<std::size_t>(std::max(message.shownChars, 0)), message.text.size());
     if (shown == 0)
         return;

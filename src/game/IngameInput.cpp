@@ -61,6 +61,7 @@ void Ingame::handleInput(const sf::Event& event)
         break;
     case sf::Keyboard::Escape:
         // A release counts too: the key may have gone down on another screen.
+        app->records.endRun();
         returnToMenu();
         break;
     default:

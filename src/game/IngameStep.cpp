@@ -98,6 +98,7 @@ void Ingame::checkLevelCompletion()
         addFloatingText(congratulation, x - 1, y - 1, congratulationLifetime, false, false);
         addFloatingText(congratulation, x, y, congratulationLifetime, true, false);
         app->sounds.play(Effect::LevelComplete);
+        app->records.levelCompleted();
         levelDoneTimer = 1;
     } else if (levelDoneTimer == levelDoneSteps) {
         // A leave under way (Escape, or the last health point lost) wins over the next level.

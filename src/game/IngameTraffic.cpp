@@ -105,6 +105,7 @@ void Ingame::eat(const StreetActor& passerBy)
     if (wanted == anyKind || wanted == passerBy.kind) {
         app->sounds.play(Effect::Eat);
         ++eatenCount;
+        app->records.countEaten();
         if (eatenCount % milestoneEvery == 0)
             postMilestone();
         else if (wanted != anyKind)

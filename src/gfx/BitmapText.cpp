@@ -1,5 +1,6 @@
 #include "gfx/BitmapText.hpp"
 
+#include "gfx/FlashColour.hpp"
 #include "gfx/Palette.hpp"
 
 #include <algorithm>
@@ -51,13 +52,13 @@ std::size_t lastSpaceThatFits(const sf::Sprite& fontSprite, const std::string& l
 } // namespace
 
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
-              std::int32_t colourMode)
+              std::int32_t colourMode, FlashColour* flashes)
 {
     for (const char byte : text) {
         selectGlyph(fontSprite, static_cast<signed char>(byte));
         fontSprite.setPosition(static_cast<float>(x), static_cast<float>(y));
         if (colourMode == rainbowColours)
-            fontSprite.setColor(randomPaletteColour());
+            fontSprite.setColor(flashes ? flashes->next() : randomPaletteColour());
         else if (colourMode == whiteColour)
             fontSprite.setColor(sf::Color::White);
         else if (colourMode == blackColour)

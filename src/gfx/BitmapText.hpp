@@ -7,6 +7,8 @@
 
 namespace mog {
 
+class FlashColour;
+
 // The font image is one row of 5 by 7 cells; code c sits at x = 5c.
 constexpr int glyphWidth = 5;
 constexpr int glyphHeight = 7;
@@ -18,9 +20,10 @@ constexpr std::int32_t whiteColour = 0;
 constexpr std::int32_t blackColour = -1;
 constexpr std::int32_t keepColour = 2;
 
-// Draws text glyph by glyph from (x, y), advancing 1.2 glyph widths per character.
+// Draws text glyph by glyph from (x, y), advancing 1.2 glyph widths per character. Rainbow
+// glyphs take their colours from flashes when it is given, else a new random one each.
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
-              std::int32_t colourMode);
+              std::int32_t colourMode, FlashColour* flashes = nullptr);
 
 // The width drawText gives one line of text: one advance per character, the gap after the
 // last glyph included, so that 15 characters at scale 1 take 90 pixels.

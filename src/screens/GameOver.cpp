@@ -9,10 +9,19 @@ namespace {
 // Steps the line stays on its own once the fade-in is over.
 constexpr std::int32_t showSteps = 200;
 
+// The result lines' distance below the title's top, and from each other.
+constexpr std::int32_t resultLineDrop = 14;
+constexpr std::int32_t bestLineDrop = 24;
+
 const std::string& gameOverText()
 {
     static const std::string text = "-= Game oveR =-";
     return text;
+}
+
+std::string describeRun(const std::string& level, const RunResult& run)
+{
+    return level + std::to_string(run.level) + ", " + std::to_string(run.eaten) + " eaten";
 }
 } // namespace
 
@@ -31,6 +40,13 @@ void GameOver::enter()
     leaving = false;
     fadeIn = fadeSteps;
     showTimer = 0;
+    resultLine.clear();
+    bestLine.clear();
+    const Records& records = app->records;
+    if (!records.ended)
+        return;
+    resultLine = describeRun("Level ", *records.ended);
+    bestLine = records.endedIsBest ? "New best!" : describeRun("Best: level ", records.best.front());
 }
 
 bool GameOver::handleEvent(const sf::Event&)
@@ -67,15 +83,21 @@ void GameOver::advanceFade()
 void GameOver::draw(sf::RenderTarget& target)
 {
     target.clear(sf::Color::Black);
-    const std::string& text = gameOverText();
-    const auto x = (static_cast<std::int32_t>(app->canvasWidth()) - textWidth(fontSprite, text)) / 2;
     const auto y = (static_cast<std::int32_t>(app->canvasHeight()) - glyphHeight) / 2;
     fontSprite.setColor(sf::Color::White);
-    drawText(target, fontSprite, text, x, y, keepColour);
+    drawCentred(target, gameOverText(), y);
+    drawCentred(target, resultLine, y + resultLineDrop);
+    drawCentred(target, bestLine, y + bestLineDrop);
     if (leaving)
         drawFadeOverlay(target, fontSprite, fadeStep);
     if (fadeIn != 0)
         drawFadeOverlay(target, fontSprite, fadeIn);
+}
+
+void GameOver::drawCentred(sf::RenderTarget& target, const std::string& text, std::int32_t y)
+{
+    const auto x = (static_cast<std::int32_t>(app->canvasWidth()) - textWidth(fontSprite, text)) / 2;
+    drawText(target, fontSprite, text, x, y, keepColour);
 }
 
 } // namespace mog

@@ -11,8 +11,8 @@ namespace mog {
 
 inline const std::string gameOverFontPath = "./res/font.png";
 
-// Shown after the last health point is lost: one line on black for a fixed time, deaf to
-// every key, then a fade-out to the menu.
+// Shown after the last health point is lost: the title and the run's result on black for a
+// fixed time, deaf to every key, then a fade-out to the menu.
 class GameOver : public Module {
 public:
     sf::Texture fontTexture;
@@ -22,6 +22,10 @@ public:
     std::int32_t nextModule = MenuModule;
     std::int32_t fadeStep = 0;
     std::int32_t fadeIn = 0;
+    // Under the title: the result of the run that ended, and the best run or "New best!";
+    // both empty when the game was no run.
+    std::string resultLine;
+    std::string bestLine;
 
     bool init(Application& application) override;
     void enter() override;
@@ -31,6 +35,7 @@ public:
 
 private:
     void advanceFade();
+    void drawCentred(sf::RenderTarget& target, const std::string& text, std::int32_t y);
 };
 
 } // namespace mog

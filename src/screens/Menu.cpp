@@ -134,6 +134,7 @@ void Menu::choose()
     app->sounds.play(Effect::MenuChoose);
     // The next screen is reset now, while this one is still fading out.
     if (selectedItem == StartItem) {
+        app->records.startRun();
         app->modules[IngameModule]->enter();
         startLeaving(IngameModule);
     } else if (selectedItem == CreditItem) {
@@ -253,7 +254,7 @@ void Menu::drawTitle(sf::RenderTarget& target)
 {
     // Flickering copies trail behind the white title, with a black one right behind it.
     for (std::int32_t i = trailStart; i < trailEnd; ++i)
-        drawText(target, fontSprite, titleText, i, i, i == trailEnd - 1 ? blackColour : rainbowColours);
+        drawText(target, fontSprite, titleText, i, i, i == trailEnd - 1 ? blackColour : rainbowColours, &app->flashes);
     drawText(target, fontSprite, titleText, trailEnd, trailEnd, whiteColour);
 }
 
@@ -272,7 +273,8 @@ void Menu::drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x,
 {
     // White on a black edge; the selected item flickers along its upper left instead.
     const char* text = itemLayouts[item].text;
-    drawText(target, fontSprite, text, x - 1, y - 1, item == selectedItem ? rainbowColours : blackColour);
+    drawText(
+        target, fontSprite, text, x - 1, y - 1, item == selectedItem ? rainbowColours : blackColour, &app->flashes);
     drawText(target, fontSprite, text, x, y + 1, blackColour);
     drawText(target, fontSprite, text, x + 1, y, blackColour);
     drawText(target, fontSprite, text, x, y, whiteColour);

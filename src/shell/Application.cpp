@@ -55,9 +55,21 @@ Application::~Application()
 
 bool Application::init()
 {
+    records.load();
+    settings = settingsFile.load();
+    applySettings();
     createModules();
     sounds.load();
     return initModules() && createWindow();
+}
+
+void Application::applySettings()
+{
+    fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
+    soundSwitch.mute(!settings.sound);
+    keyBindings = KeyBindings(settings.keys);
+    gamepad.buttonKeys = GamepadMapper::buttonKeysFor(settings.buttons);
+    flashes.calm = settings.calm;
 }
 
 void Application::createModules()
@@ -129,6 +141,8 @@ void Application::toggleFullscreen()
 {
     fullscreen = !fullscreen;
     openWindow();
+    settings.fullscreen = fullscreen;
+    settingsFile.change(fullscreenSetting, onOff(fullscreen));
 }
 
 void Application::run()
@@ -142,7 +156,7 @@ bool Application::runPass()
     const std::int64_t steps = takeDueSteps();
     if (steps == 0) {
         // Nothing is due: rest until the next step instead of spinning on the clock.
-        pause(frameStep - accumulator);
+        pause(stepPace() - accumulator);
         return true;
     }
     if (!dispatchEvents() || !runSteps(steps))
@@ -155,8 +169,9 @@ bool Application::runPass()
 std::int64_t Application::takeDueSteps()
 {
     accumulator += takeElapsedTime();
-    const std::int64_t steps = accumulator.asMicroseconds() / frameStep.asMicroseconds();
-    accumulator = sf::microseconds(accumulator.asMicroseconds() - steps * frameStep.asMicroseconds());
+    const std::int64_t pace = stepPace().asMicroseconds();
+    const std::int64_t steps = accumulator.asMicroseconds() / pace;
+    accumulator = sf::microseconds(accumulator.asMicroseconds() - steps * pace);
     // After a stall (the process stopped, the machine asleep) replaying every missed step
     // would be minutes of blind play: the rest of the backlog is dropped.
     return std::min<std::int64_t>(static_cast<std::int32_t>(steps), maxCatchUpSteps);
@@ -166,7 +181,12 @@ bool Application::dispatchEvents()
 {
     sf::Event event;
     while (nextEvent(event)) {
-        if (event.type == sf::Event::Closed || !dispatch(event))
+        if (event.type == sf::Event::Closed) {
+            // The window closed during a run ends it: its result is recorded.
+            records.endRun();
+            return false;
+        }
+        if (!dispatch(event))
             return false;
     }
     return true;
@@ -176,13 +196,31 @@ bool Application::dispatchEvents()
 void Application::toggleSound()
 {
     soundSwitch.toggle();
+    settings.sound = !soundSwitch.muted;
+    settingsFile.change(soundSetting, onOff(settings.sound));
     restingPicture = false;
 }
 
-// Handles one window event, passing it on to the current screen; false once the game is to end.
+// Handles one window event, passing it on to the window's keys or the current screen as the
+// keys the player's keys and buttons stand for; false once the game is to end.
 bool Application::dispatch(const sf::Event& event)
 {
-    // F11 and M belong to the window, not to the screens: they never see them.
+    if (event.type == sf::Event::Resized)
+        fitToWindow(event.size.width, event.size.height);
+    else if (event.type == sf::Event::GainedFocus)
+        focused = true;
+    else if (event.type == sf::Event::LostFocus && !loseFocus())
+        return false;
+    const std::vector<sf::Event> keys = gamepad.translate(event);
+    if (!keys.empty())
+        return deliverAll(keys);
+    sf::Event translated = event;
+    return !keyBindings.translate(translated) || deliver(translated);
+}
+
+// F11 and M belong to the window, not to the screens: they never see them.
+bool Application::takeWindowKey(const sf::Event& event)
+{
     if (isKeyEvent(event, sf::Keyboard::F11)) {
         if (event.type == sf::Event::KeyPressed)
             toggleFullscreen();
@@ -193,28 +231,22 @@ bool Application::dispatch(const sf::Event& event)
             toggleSound();
         return true;
     }
-    if (event.type == sf::Event::Resized)
-        fitToWindow(event.size.width, event.size.height);
-    else if (event.type == sf::Event::GainedFocus)
-        focused = true;
-    else if (event.type == sf::Event::LostFocus && !loseFocus())
-        return false;
-    const std::vector<sf::Event> keys = gamepad.translate(event);
-    return keys.empty() ? deliver(event) : deliverAll(keys);
+    return false;
 }
 
 // The releases of the keys held now will go to another window: the screen gets them here.
 bool Application::loseFocus()
 {
     focused = false;
+    keyBindings.letGoOfAll();
     return deliverAll(heldKeys.releaseAll(currentModule));
 }
 
-// Hands one event to the current screen, unless it belongs to a key that went down on another
-// screen; false once the game is to end.
+// Hands one event to the window or the current screen, unless it belongs to a key that went
+// down on another screen; false once the game is to end.
 bool Application::deliver(const sf::Event& event)
 {
-    if (!heldKeys.admit(event, currentModule))
+    if (takeWindowKey(event) || !heldKeys.admit(event, currentModule))
         return true;
     return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
 }
@@ -232,6 +264,7 @@ bool Application::runSteps(std::int64_t steps)
 {
     for (std::int64_t i = 0; i < steps; ++i) {
         soundSwitch.step();
+        flashes.step();
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;
     }
@@ -299,14 +332,20 @@ void Application::paintWindow()
 // The backdrop: one faint random stripe per block row, top to bottom, in one draw call. Faint
 // on black is drawn as its final opaque colour, so the stripes cover the whole window without
 // a clear or blending: the same picture for a fraction of the work. A frozen picture keeps
-// its stripes and draws no new colours.
+// its stripes and draws no new colours. Calm, the stripes keep their colours too, but the
+// colours are drawn all the same, so that the game plays as it would; only rows the window
+// did not have before take theirs.
 void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width)
 {
-    const bool keepColours = restingPicture && modules[currentModule] && modules[currentModule]->frozen();
-    if (!keepColours || stripeColours.empty()) {
-        stripeColours.clear();
-        for (unsigned row = 0; row < rows; ++row)
-            stripeColours.push_back(overBlack(randomPaletteColour() * stripeTint));
+    const bool frozen = restingPicture && modules[currentModule] && modules[currentModule]->frozen();
+    if (!frozen || stripeColours.empty()) {
+        const std::size_t kept = settings.calm ? std::min<std::size_t>(stripeColours.size(), rows) : 0;
+        stripeColours.resize(kept);
+        for (unsigned row = 0; row < rows; ++row) {
+            const sf::Color colour = overBlack(randomPaletteColour() * stripeTint);
+            if (row >= kept)
+                stripeColours.push_back(colour);
+        }
     }
     sf::VertexArray stripes(sf::Quads);
     for (unsigned row = 0; row < rows; ++row) {
@@ -320,6 +359,11 @@ void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width
         stripes.append({{0.f, bottom}, colour});
     }
     window.draw(stripes, sf::BlendNone);
+}
+
+sf::Time Application::stepPace() const
+{
+    return sf::microseconds(frameStep.asMicroseconds() * Settings::fullSpeed / settings.speed);
 }
 
 std::uint32_t Application::canvasWidth() const

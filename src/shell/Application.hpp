@@ -1,7 +1,12 @@
 #pragma once
 
+#include "gfx/FlashColour.hpp"
+#include "save/Records.hpp"
+#include "save/Settings.hpp"
+#include "save/SettingsFile.hpp"
 #include "shell/GamepadMapper.hpp"
 #include "shell/HeldKeys.hpp"
+#include "shell/KeyBindings.hpp"
 #include "shell/Module.hpp"
 #include "shell/SoundEffects.hpp"
 #include "shell/SoundSwitch.hpp"
@@ -15,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +38,7 @@ constexpr std::int64_t restingPictureSteps = 15;
 inline const std::string iconPath = "./res/icon.png";
 
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
-// screen with fixed 33333-microsecond steps.
+// screen with fixed 33333-microsecond steps, 30 a second or fewer at a slower speed.
 class Application {
 public:
     sf::Clock clock;
@@ -56,6 +62,16 @@ public:
     std::vector<sf::Color> stripeColours;
     SoundEffects sounds;
     SoundSwitch soundSwitch;
+    // The player's runs; the screens report to it, and it keeps the records file.
+    Records records;
+    // What the player set, and the file it is kept in; the keys they bound, and the colours of
+    // flashing text, calm or not.
+    Settings settings;
+    SettingsFile settingsFile;
+    KeyBindings keyBindings;
+    FlashColour flashes;
+    // From the command line: fullscreen or windowed this time, whatever the settings say.
+    std::optional<bool> fullscreenThisRun;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
@@ -82,6 +98,8 @@ public:
 
     std::uint32_t canvasWidth() const;
     std::uint32_t canvasHeight() const;
+    // The real time between two steps at the speed the settings ask for.
+    sf::Time stepPace() const;
 
 private:
     std::int64_t takeDueSteps();
@@ -89,6 +107,8 @@ private:
     bool dispatch(const sf::Event& event);
     bool deliver(const sf::Event& event);
     bool deliverAll(const std::vector<sf::Event>& events);
+    bool takeWindowKey(const sf::Event& event);
+    void applySettings();
     bool loseFocus();
     void openWindow();
     void toggleFullscreen();

@@ -43,6 +43,22 @@ std::int8_t leaningOf(float position)
 
 } // namespace
 
+GamepadMapper::GamepadMapper()
+    : buttonKeys(buttonKeysFor(Settings().buttons))
+{
+}
+
+GamepadMapper::ButtonKeys GamepadMapper::buttonKeysFor(const std::array<std::vector<unsigned>, actionCount>& buttons)
+{
+    ButtonKeys keys;
+    keys.fill(sf::Keyboard::Unknown);
+    for (std::size_t action = 0; action < actionCount; ++action) {
+        for (const unsigned button : buttons[action])
+            keys[button] = actions[action].key;
+    }
+    return keys;
+}
+
 std::vector<sf::Event> GamepadMapper::translate(const sf::Event& event)
 {
     switch (event.type) {
@@ -61,18 +77,10 @@ std::vector<sf::Event> GamepadMapper::translate(const sf::Event& event)
 std::vector<sf::Event> GamepadMapper::translateButton(const sf::Event& event) const
 {
     const auto type = event.type == sf::Event::JoystickButtonPressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    switch (event.joystickButton.button) {
-    case faceButton:
-        return {keyEvent(type, sf::Keyboard::Space)};
-    case startButton:
-        return {keyEvent(type, sf::Keyboard::Return)};
-    case backButton:
-        return {keyEvent(type, sf::Keyboard::Escape)};
-    case pauseButton:
-        return {keyEvent(type, sf::Keyboard::P)};
-    default:
+    const unsigned button = event.joystickButton.button;
+    if (button >= buttonKeys.size() || buttonKeys[button] == sf::Keyboard::Unknown)
         return {};
-    }
+    return {keyEvent(type, buttonKeys[button])};
 }
 
 std::vector<sf::Event> GamepadMapper::translateAxis(const sf::Event::JoystickMoveEvent& move)

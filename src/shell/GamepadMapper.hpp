@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/Settings.hpp"
+
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Joystick.hpp>
 
@@ -10,9 +12,9 @@
 namespace mog {
 
 // Turns gamepad events into the key events the screens already understand: stick and
-// D-pad to the arrows, the first face button to Space, the fourth to P, Start to Return and
-// Back to Escape, each pressed and released like a key. A pad that is pulled out lets go of
-// its arrows.
+// D-pad to the arrows, and each button to the key of its action (by default the first face
+// button to Space, the fourth to P, Start to Return and Back to Escape), each pressed and
+// released like a key. A pad that is pulled out lets go of its arrows.
 class GamepadMapper {
 public:
     // Button numbers of the usual layout (first and fourth face buttons, Back, Start).
@@ -30,6 +32,14 @@ public:
     static constexpr bool platformPovUpIsPositive = false;
 #endif
     bool povUpIsPositive = platformPovUpIsPositive;
+    // The key each button stands for; Unknown for a button that does nothing.
+    using ButtonKeys = std::array<sf::Keyboard::Key, sf::Joystick::ButtonCount>;
+    ButtonKeys buttonKeys;
+
+    GamepadMapper();
+
+    // The keys of the buttons bound to each action, in the order of actions.
+    static ButtonKeys buttonKeysFor(const std::array<std::vector<unsigned>, actionCount>& buttons);
 
     // The key events for one window event; none for anything that is not a gamepad event
     // or does not change what is held.

@@ -66,9 +66,14 @@ void addPixel(sf::VertexArray& pixels, float x, float y, sf::Color colour)
 
 void SoundSwitch::toggle()
 {
-    muted = !muted;
-    sf::Listener::setGlobalVolume(muted ? 0.f : fullVolume);
+    mute(!muted);
     signTimer = signSteps;
+}
+
+void SoundSwitch::mute(bool on)
+{
+    muted = on;
+    sf::Listener::setGlobalVolume(muted ? 0.f : fullVolume);
 }
 
 void SoundSwitch::step()

@@ -18,6 +18,8 @@ public:
     std::int32_t signTimer = 0;
 
     void toggle();
+    // Sound on or off as the settings say at start-up, without the sign.
+    void mute(bool on);
     // One fixed step: the sign counts down.
     void step();
     // Draws the sign over the shown canvas while it shows, in canvas pixels placed on the

@@ -1,11 +1,34 @@
 #include "shell/Application.hpp"
+#include "shell/CommandLine.hpp"
 #include "shell/ProgramFolder.hpp"
+
+#include <iostream>
+
+namespace {
+// The exit code of a command line the game does not understand, as usual.
+constexpr int misusedExitCode = 2;
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const mog::CommandLine options = mog::readCommandLine(argc, argv);
+    switch (options.request) {
+    case mog::CommandLine::Help:
+        std::cout << mog::usage;
+        return 0;
+    case mog::CommandLine::Version:
+        std::cout << "gutterbite " << GUTTERBITE_VERSION << "\n";
+        return 0;
+    case mog::CommandLine::Mistake:
+        std::cerr << "gutterbite: " << options.mistake << "\n" << mog::usage;
+        return misusedExitCode;
+    case mog::CommandLine::Play:
+        break;
+    }
     if (!mog::enterProgramFolder(argc > 0 ? argv[0] : ""))
         return 1;
     mog::Application app;
+    app.fullscreenThisRun = options.fullscreen;
     if (!app.init())
         return 1;
     app.run();

@@ -1,0 +1,359 @@
+#include "save/Settings.hpp"
+
+#include "save/KeyNames.hpp"
+#include "shell/GamepadMapper.hpp"
+
+#include <SFML/Window/Joystick.hpp>
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace mog {
+
+const std::array<Action, actionCount> actions = {{
+    {"left", sf::Keyboard::Left, noButton},
+    {"right", sf::Keyboard::Right, noButton},
+    {"up", sf::Keyboard::Up, noButton},
+    {"down", sf::Keyboard::Down, noButton},
+    {"bite", sf::Keyboard::Space, GamepadMapper::faceButton},
+    {"car", sf::Keyboard::Enter, GamepadMapper::startButton},
+    {"pause", sf::Keyboard::P, GamepadMapper::pauseButton},
+    {"back", sf::Keyboard::Escape, GamepadMapper::backButton},
+    {"fullscreen", sf::Keyboard::F11, noButton},
+    {"mute", sf::Keyboard::M, noButton},
+}};
+
+namespace {
+
+const std::string keyPrefix = "key.";
+const std::string padPrefix = "pad.";
+const std::string newFileHeader = "# Gutterbite's settings; the manual page, gutterbite(6), lists them all.\n";
+
+template <typename Input>
+using Bindings = std::array<std::vector<Input>, actionCount>;
+
+Bindings<sf::Keyboard::Key> defaultKeys()
+{
+    Bindings<sf::Keyboard::Key> keys;
+    for (std::size_t action = 0; action < actionCount; ++action)
+        keys[action] = {actions[action].key};
+    return keys;
+}
+
+Bindings<unsigned> defaultButtons()
+{
+    Bindings<unsigned> buttons;
+    for (std::size_t action = 0; action < actionCount; ++action) {
+        if (actions[action].defaultButton != noButton)
+            buttons[action] = {static_cast<unsigned>(actions[action].defaultButton)};
+    }
+    return buttons;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const char* blanks = " \t\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A line taken apart: the setting's name and value, and its comment from the "#" on.
+struct SettingLine {
+    std::string name;
+    std::string value;
+    std::string comment;
+    // False for a blank line, a comment alone, or a line with no "=".
+    bool isSetting = false;
+    bool blank = false;
+};
+
+SettingLine takeApart(const std::string& line)
+{
+    SettingLine parts;
+    const std::size_t hash = line.find('#');
+    const std::string content = trimmed(line.substr(0, hash));
+    if (hash != std::string::npos)
+        parts.comment = trimmed(line.substr(hash));
+    parts.blank = content.empty();
+    const std::size_t equals = content.find('=');
+    if (equals == std::string::npos)
+        return parts;
+    parts.name = trimmed(content.substr(0, equals));
+    parts.value = trimmed(content.substr(equals + 1));
+    parts.isSetting = true;
+    return parts;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+// How the file names each kind of input: keys by name, gamepad buttons by number.
+template <typename Input>
+struct InputNames;
+
+template <>
+struct InputNames<sf::Keyboard::Key> {
+    static std::string nameOf(sf::Keyboard::Key key) { return keyName(key); }
+    static std::optional<sf::Keyboard::Key> named(const std::string& text) { return keyNamed(text); }
+    static std::string unknown(const std::string& text) { return "no key is called " + quoted(text); }
+};
+
+template <>
+struct InputNames<unsigned> {
+    static std::string nameOf(unsigned button) { return "button " + std::to_string(button); }
+
+    static std::optional<unsigned> named(const std::string& text)
+    {
+        if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), isDigit))
+            return std::nullopt;
+        const auto button = static_cast<unsigned>(std::stoul(text));
+        if (button >= sf::Joystick::ButtonCount)
+            return std::nullopt;
+        return button;
+    }
+
+    static std::string unknown(const std::string& text)
+    {
+        return quoted(text) + " is not a button number from 0 to " + std::to_string(sf::Joystick::ButtonCount - 1);
+    }
+};
+
+template <typename Input>
+std::string listed(const std::vector<Input>& inputs)
+{
+    if (inputs.empty())
+        return "none";
+    std::string list;
+    for (const Input input : inputs)
+        list += (list.empty() ? "" : ", ") + InputNames<Input>::nameOf(input);
+    return list;
+}
+
+// One kind of binding, keys or gamepad buttons, as the file's lines give it.
+template <typename Input>
+class BindingReader {
+public:
+    const std::string prefix;
+    Bindings<Input> bound;
+    // The line each action's binding came from; 0 for its default.
+    std::array<std::size_t, actionCount> lineOf{};
+
+    BindingReader(std::string prefix, Bindings<Input> defaults)
+        : prefix(std::move(prefix)),
+          bound(defaults),
+          defaults(std::move(defaults))
+    {
+    }
+
+    // Reads "a, b, c" for an action; a line that names an unknown one is refused.
+    void read(std::size_t action, const std::string& value, std::size_t line,
+              std::vector<SettingsComplaint>& complaints)
+    {
+        std::vector<Input> inputs;
+        std::size_t start = 0;
+        while (!value.empty() && start <= value.size()) {
+            const std::size_t end = std::min(value.find(',', start), value.size());
+            const std::string name = trimmed(value.substr(start, end - start));
+            const std::optional<Input> input = InputNames<Input>::named(name);
+            if (!input) {
+                complaints.push_back({line, InputNames<Input>::unknown(name) + keepsDefault(action)});
+                return;
+            }
+            if (std::find(inputs.begin(), inputs.end(), *input) == inputs.end())
+                inputs.push_back(*input);
+            start = end + 1;
+        }
+        bound[action] = inputs;
+        lineOf[action] = line;
+    }
+
+    // One key or button for two actions: the later line is refused, or the line against a
+    // default, until none is left. A refused line's action takes its default back, which
+    // can clash in turn.
+    void refuseClashes(std::vector<SettingsComplaint>& complaints)
+    {
+        std::size_t refused = 0;
+        std::size_t holder = 0;
+        Input input{};
+        while (findClash(refused, holder, input)) {
+            complaints.push_back({lineOf[refused],
+                                  InputNames<Input>::nameOf(input) + " is already " + settingName(holder) + "'s" +
+                                      keepsDefault(refused)});
+            bound[refused] = defaults[refused];
+            lineOf[refused] = 0;
+        }
+    }
+
+private:
+    const Bindings<Input> defaults;
+
+    std::string settingName(std::size_t action) const { return prefix + actions[action].name; }
+
+    std::string keepsDefault(std::size_t action) const
+    {
+        return "; " + settingName(action) + " keeps its default, " + listed(defaults[action]);
+    }
+
+    bool findClash(std::size_t& refused, std::size_t& holder, Input& input) const
+    {
+        for (std::size_t a = 0; a < actionCount; ++a) {
+            for (std::size_t b = a + 1; b < actionCount; ++b) {
+                for (const Input shared : bound[a]) {
+                    if (std::find(bound[b].begin(), bound[b].end(), shared) == bound[b].end())
+                        continue;
+                    // Defaults never share: at least one of the two came from a line.
+                    refused = lineOf[a] > lineOf[b] ? a : b;
+                    holder = refused == a ? b : a;
+                    input = shared;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+std::optional<std::size_t> actionNamed(const std::string& name)
+{
+    for (std::size_t action = 0; action < actionCount; ++action) {
+        if (name == actions[action].name)
+            return action;
+    }
+    return std::nullopt;
+}
+
+bool startsWith(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// Reads one of the settings that are a single value; false for a name that is none of them.
+bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
+               std::vector<SettingsComplaint>& complaints)
+{
+    const auto readOnOff = [&](bool& setting) {
+        if (parts.value == "on" || parts.value == "off")
+            setting = parts.value == "on";
+        else
+            complaints.push_back({line,
+                                  parts.name + " is on or off, not " + quoted(parts.value) +
+                                      "; it keeps its default, " + onOff(setting)});
+    };
+    if (parts.name == soundSetting)
+        readOnOff(settings.sound);
+    else if (parts.name == fullscreenSetting)
+        readOnOff(settings.fullscreen);
+    else if (parts.name == calmSetting)
+        readOnOff(settings.calm);
+    else if (parts.name == speedSetting) {
+        const auto speed = std::find_if(Settings::speeds.begin(), Settings::speeds.end(), [&](std::int32_t percent) {
+            return parts.value == std::to_string(percent);
+        });
+        if (speed != Settings::speeds.end())
+            settings.speed = *speed;
+        else
+            complaints.push_back({line,
+                                  "speed is one of 100, 90, 80, 70, 60 and 50, not " + quoted(parts.value) +
+                                      "; it keeps its default, 100"});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Reads a "key." or "pad." line; false for a name that is neither.
+template <typename Input>
+bool readBinding(BindingReader<Input>& reader, const SettingLine& parts, std::size_t line,
+                 std::vector<SettingsComplaint>& complaints)
+{
+    if (!startsWith(parts.name, reader.prefix))
+        return false;
+    const std::optional<std::size_t> action = actionNamed(parts.name.substr(reader.prefix.size()));
+    if (!action)
+        return false;
+    reader.read(*action, parts.value, line, complaints);
+    return true;
+}
+
+} // namespace
+
+Settings::Settings()
+    : keys(defaultKeys()),
+      buttons(defaultButtons())
+{
+}
+
+const char* onOff(bool on)
+{
+    return on ? "on" : "off";
+}
+
+Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& complaints)
+{
+    Settings settings;
+    BindingReader<sf::Keyboard::Key> keys(keyPrefix, settings.keys);
+    BindingReader<unsigned> buttons(padPrefix, settings.buttons);
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::size_t line = index + 1;
+        const SettingLine parts = takeApart(lines[index]);
+        if (parts.blank)
+            continue;
+        if (!parts.isSetting)
+            complaints.push_back({line, "not a \"name = value\" line; it is left as it is"});
+        else if (!readValue(settings, parts, line, complaints) && !readBinding(keys, parts, line, complaints) &&
+                 !readBinding(buttons, parts, line, complaints))
+            complaints.push_back({line, "no setting is called " + quoted(parts.name) + "; it is left as it is"});
+    }
+    keys.refuseClashes(complaints);
+    buttons.refuseClashes(complaints);
+    settings.keys = keys.bound;
+    settings.buttons = buttons.bound;
+    std::stable_sort(complaints.begin(), complaints.end(), [](const SettingsComplaint& a, const SettingsComplaint& b) {
+        return a.line < b.line;
+    });
+    return settings;
+}
+
+std::string rewriteSettings(const std::string& text, const std::string& name, const std::string& value)
+{
+    const std::string setting = name + " = " + value;
+    std::string rewritten;
+    bool found = false;
+    for (const std::string& line : linesOf(text)) {
+        const SettingLine parts = takeApart(line);
+        if (!parts.isSetting || parts.name != name) {
+            rewritten += line + "\n";
+            continue;
+        }
+        found = true;
+        const bool crlf = !line.empty() && line.back() == '\r';
+        rewritten += setting + (parts.comment.empty() ? "" : " " + parts.comment) + (crlf ? "\r\n" : "\n");
+    }
+    if (!found)
+        rewritten += (text.empty() ? newFileHeader : "") + setting + "\n";
+    return rewritten;
+}
+
+} // namespace mog

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mog {
+
+constexpr int noButton = -1;
+
+// Something the player does with a key. Each action stands for the one key the screens and
+// the window answer to, whatever keys and gamepad buttons the player gives it.
+struct Action {
+    // Its name in the settings file, after "key." and "pad.".
+    const char* name;
+    // The key the screens see for it, and its key by default.
+    sf::Keyboard::Key key;
+    // Its gamepad button by default, or noButton.
+    int defaultButton;
+};
+
+constexpr std::size_t actionCount = 10;
+extern const std::array<Action, actionCount> actions;
+
+// The settings' names in the file; the key bindings are "key." and "pad." and an action's name.
+inline const std::string soundSetting = "sound";
+inline const std::string fullscreenSetting = "fullscreen";
+inline const std::string speedSetting = "speed";
+inline const std::string calmSetting = "calm";
+
+// What the player can set, at its defaults until a settings file says otherwise.
+struct Settings {
+    static constexpr std::int32_t fullSpeed = 100;
+    // The slower paces, in percent of full speed.
+    static constexpr std::array<std::int32_t, 6> speeds = {100, 90, 80, 70, 60, 50};
+
+    bool sound = true;
+    bool fullscreen = false;
+    std::int32_t speed = fullSpeed;
+    bool calm = false;
+    // The keys and the gamepad buttons of each action, in the order of actions.
+    std::array<std::vector<sf::Keyboard::Key>, actionCount> keys;
+    std::array<std::vector<unsigned>, actionCount> buttons;
+
+    Settings();
+};
+
+// A line of a settings file that was refused: its number, from 1, and what was wrong with it
+// and what was done instead.
+struct SettingsComplaint {
+    std::size_t line;
+    std::string reason;
+};
+
+// The settings a file's text gives: "name = value" lines, blank lines and "#" comments, also
+// after a value. A line that does not read is refused with a complaint and changes nothing;
+// so does a binding that names an unknown key or gives a key or button another action has,
+// which leaves that action with its defaults.
+Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& complaints);
+
+// The settings file's text with the setting `name` at `value`: every line that sets it says
+// the new value and every other line stays as it stood; a file without such a line gains one
+// at its end.
+std::string rewriteSettings(const std::string& text, const std::string& name, const std::string& value);
+
+// "on" or "off".
+const char* onOff(bool on);
+
+} // namespace mog

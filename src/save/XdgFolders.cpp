@@ -1,0 +1,42 @@
+#include "save/XdgFolders.hpp"
+
+#include <cstdlib>
+
+namespace mog {
+
+namespace {
+const char* const gameFolderName = "gutterbite";
+
+// The variable's value when it names an absolute path; empty otherwise.
+std::filesystem::path absoluteFromEnvironment(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/')
+        return {};
+    return value;
+}
+} // namespace
+
+std::filesystem::path xdgGameFolder(const char* variable, const char* underHome)
+{
+    std::filesystem::path base = absoluteFromEnvironment(variable);
+    if (base.empty()) {
+        const std::filesystem::path home = absoluteFromEnvironment("HOME");
+        if (home.empty())
+            return {};
+        base = home / underHome;
+    }
+    return base / gameFolderName;
+}
+
+std::filesystem::path dataFolder()
+{
+    return xdgGameFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path configFolder()
+{
+    return xdgGameFolder("XDG_CONFIG_HOME", ".config");
+}
+
+} // namespace mog

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "save/Settings.hpp"
+
+#include <SFML/Window/Event.hpp>
+
+#include <array>
+
+namespace mog {
+
+// The keys the player bound to the game's actions, turned into the keys the screens and the
+// window answer to, so that a bound key acts exactly as the key it stands for everywhere.
+// A key no action has passes as it is; an action's own key that the player bound elsewhere
+// does nothing. With two keys of one action down, letting go of one keeps the action held.
+class KeyBindings {
+public:
+    // Every key stands for itself.
+    KeyBindings();
+    explicit KeyBindings(const std::array<std::vector<sf::Keyboard::Key>, actionCount>& keys);
+
+    // Turns a key event into the event of the key it stands for; false for a key that does
+    // nothing, or for the release of a key while another key of its action is still down.
+    // Any other event stays as it is.
+    bool translate(sf::Event& event);
+    // The window lost the focus: the keys held now come up elsewhere.
+    void letGoOfAll();
+
+private:
+    std::array<sf::Keyboard::Key, sf::Keyboard::KeyCount> standsFor;
+    // The player's keys down now.
+    std::array<bool, sf::Keyboard::KeyCount> held;
+
+    bool anotherHeldFor(sf::Keyboard::Key gameKey) const;
+};
+
+} // namespace mog

@@ -1,0 +1,260 @@
+#include "EnvironmentVariable.hpp"
+#include "FileText.hpp"
+#include "ReadOnlyFolder.hpp"
+#include "ScratchFolder.hpp"
+#include "save/PlayerFile.hpp"
+#include "save/SafeFile.hpp"
+#include "save/XdgFolders.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mog::test::contentsOf;
+using mog::test::EnvironmentVariable;
+using mog::test::put;
+using mog::test::ReadOnlyFolder;
+using mog::test::ScratchFolder;
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// XDG_DATA_HOME's value (nothing: unset), and the folder expected under HOME=<scratch>/home.
+struct XdgCase {
+    const char* name;
+    std::optional<std::string> value;
+    std::string expected;
+};
+
+class XdgFolderTest : public ::testing::TestWithParam<XdgCase> { };
+
+TEST_P(XdgFolderTest, FollowsTheBaseDirectoryRules)
+{
+    ScratchFolder scratch;
+    const std::string root = scratch.root.string();
+    EnvironmentVariable home("HOME", root + "/home");
+    auto replace = [&root](std::string text) {
+        const auto at = text.find("<scratch>");
+        return at == std::string::npos ? text : text.replace(at, 9, root);
+    };
+    const std::optional<std::string> value =
+        GetParam().value ? std::optional(replace(*GetParam().value)) : std::nullopt;
+    EnvironmentVariable data("XDG_DATA_HOME", value);
+    EnvironmentVariable config("XDG_CONFIG_HOME", value);
+    const std::string expected = replace(GetParam().expected);
+
+    EXPECT_EQ(mog::dataFolder(), fs::path(expected.empty() ? root + "/home/.local/share/gutterbite" : expected));
+    EXPECT_EQ(mog::configFolder(), fs::path(expected.empty() ? root + "/home/.config/gutterbite" : expected));
+}
+
+// An empty expectation stands for the default under HOME.
+INSTANTIATE_TEST_SUITE_P(Variables, XdgFolderTest,
+                         ::testing::Values(XdgCase{"Unset", std::nullopt, ""}, XdgCase{"Empty", "", ""},
+                                           XdgCase{"Relative", "some/where", ""},
+                                           XdgCase{"Absolute", "<scratch>/xdg", "<scratch>/xdg/gutterbite"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(XdgFolder, WithoutHomeThereIsNoFolderUnlessTheVariableNamesOne)
+{
+    for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        EnvironmentVariable noHome("HOME", home);
+        EnvironmentVariable unset("XDG_DATA_HOME", std::nullopt);
+        EXPECT_TRUE(mog::dataFolder().empty());
+        EnvironmentVariable absolute("XDG_CONFIG_HOME", "/somewhere/config");
+        EXPECT_EQ(mog::configFolder(), fs::path("/somewhere/config/gutterbite"));
+    }
+}
+
+TEST(WriteSafely, MakesTheFolderAndReplacesTheFileLeavingNothingElse)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "a" / "b" / "records";
+    ASSERT_FALSE(mog::writeSafely(path, "first\n"));
+    EXPECT_EQ(contentsOf(path), "first\n");
+    // A writer killed before its rename left this; no process has such a number.
+    put(path.parent_path() / ".records.tmp-999999999", "half a rec");
+    ASSERT_FALSE(mog::writeSafely(path, "second\n"));
+    EXPECT_EQ(contentsOf(path), "second\n");
+    EXPECT_EQ(namesIn(path.parent_path()), std::vector<std::string>{"records"});
+}
+
+TEST(WriteSafely, InAReadOnlyFolderFailsAndLeavesTheOldFileWhole)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "records";
+    put(path, "old\n");
+    ReadOnlyFolder readOnly(scratch.root);
+    if (!readOnly.works)
+        GTEST_SKIP() << "this file system can't make a folder read-only";
+    EXPECT_TRUE(mog::writeSafely(path, "new\n"));
+    EXPECT_EQ(contentsOf(path), "old\n");
+    EXPECT_EQ(namesIn(scratch.root), std::vector<std::string>{"records"});
+}
+
+TEST(WriteSafely, FailsWhereAFileStandsInTheFolderPlace)
+{
+    ScratchFolder scratch;
+    put(scratch.root / "data", "not a folder");
+    EXPECT_TRUE(mog::writeSafely(scratch.root / "data" / "gutterbite" / "records", "x\n"));
+}
+
+TEST(ReadBounded, ReadsAtMostTheBound)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "file";
+    EXPECT_FALSE(mog::readBounded(path, 4).found);
+
+    put(path, "abcd");
+    mog::BoundedText exact = mog::readBounded(path, 4);
+    EXPECT_TRUE(exact.found);
+    EXPECT_EQ(exact.text, "abcd");
+    EXPECT_FALSE(exact.overBound);
+    EXPECT_FALSE(exact.error);
+
+    put(path, "abcde");
+    mog::BoundedText over = mog::readBounded(path, 4);
+    EXPECT_EQ(over.text, "abcd");
+    EXPECT_TRUE(over.overBound);
+}
+
+TEST(ReadBounded, RefusesWhatIsNotAPlainFileWithoutWaiting)
+{
+    ScratchFolder scratch;
+    fs::create_directory(scratch.root / "folder");
+    ASSERT_EQ(mkfifo((scratch.root / "fifo").c_str(), 0600), 0);
+    for (const char* name : {"folder", "fifo"}) {
+        const mog::BoundedText read = mog::readBounded(scratch.root / name, 100);
+        EXPECT_TRUE(read.found) << name;
+        EXPECT_TRUE(read.error) << name;
+    }
+}
+
+TEST(MoveAside, NeverOverwritesAnEarlierBadCopy)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "records";
+    std::vector<fs::path> moved;
+    for (const char* text : {"one", "two"}) {
+        put(path, text);
+        std::error_code error;
+        moved.push_back(mog::moveAside(path, error));
+        ASSERT_FALSE(error);
+        EXPECT_EQ(moved.back().parent_path(), scratch.root);
+        EXPECT_EQ(moved.back().filename().string().rfind("records.bad-", 0), 0u) << moved.back();
+    }
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(contentsOf(moved[0]), "one");
+    EXPECT_EQ(contentsOf(moved[1]), "two");
+}
+
+TEST(PlayerFile, TellsOnceThatItCantWrite)
+{
+    ScratchFolder scratch;
+    put(scratch.root / "data", "not a folder");
+    mog::PlayerFile file("records", scratch.root / "data" / "gutterbite" / "records");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.write("a\n"));
+    EXPECT_FALSE(file.write("b\n"));
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("can't save the records"), std::string::npos) << told;
+    EXPECT_NE(told.find((scratch.root / "data").string()), std::string::npos) << told;
+}
+
+TEST(PlayerFile, WithoutAFolderReadsNothingAndTellsOnceThatItCantWrite)
+{
+    mog::PlayerFile file("records", {});
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.read());
+    EXPECT_FALSE(file.write("a\n"));
+    EXPECT_FALSE(file.write("b\n"));
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("HOME"), std::string::npos) << told;
+}
+
+TEST(PlayerFile, SetsADamagedFileAsideInOneLine)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "records";
+    put(path, "junk");
+    mog::PlayerFile file("records", path);
+    ::testing::internal::CaptureStderr();
+    file.setAside("line 1 is junk");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(namesIn(scratch.root).size(), 1u);
+    const std::string aside = namesIn(scratch.root)[0];
+    EXPECT_EQ(aside.rfind("records.bad-", 0), 0u);
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("line 1 is junk"), std::string::npos) << told;
+    EXPECT_NE(told.find((scratch.root / aside).string()), std::string::npos) << told;
+    EXPECT_TRUE(file.write("good\n"));
+}
+
+TEST(PlayerFile, SetsAsideWhatCantBeReadAndThenWritesAFreshFile)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "records";
+    fs::create_directory(path);
+    mog::PlayerFile file("records", path);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.read());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("could not be read"), std::string::npos) << told;
+    EXPECT_TRUE(file.write("good\n"));
+    EXPECT_EQ(contentsOf(path), "good\n");
+    EXPECT_EQ(namesIn(scratch.root).size(), 2u) << "the folder that stood in its place is kept aside";
+}
+
+TEST(PlayerFile, SetsAsideAFileOverTheBoundAndStillReadsItsStart)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "records";
+    put(path, std::string(mog::maxPlayerFileBytes + 1, 'x'));
+    mog::PlayerFile file("records", path);
+    ::testing::internal::CaptureStderr();
+    const std::optional<std::string> text = file.read();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), mog::maxPlayerFileBytes);
+    EXPECT_NE(told.find("larger than"), std::string::npos) << told;
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(PlayerFile, NeverWritesOverADamagedFileItCouldNotMoveAside)
+{
+    ScratchFolder scratch;
+    const fs::path folder = scratch.root / "gutterbite";
+    fs::create_directory(folder);
+    put(folder / "records", "junk");
+    mog::PlayerFile file("records", folder / "records");
+    {
+        ReadOnlyFolder readOnly(folder);
+        if (!readOnly.works)
+            GTEST_SKIP() << "this file system can't make a folder read-only";
+        ::testing::internal::CaptureStderr();
+        file.setAside("line 1 is junk");
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("left as it was"), std::string::npos) << told;
+    }
+    // The folder can be written again, but the damaged file is still the only copy.
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.write("good\n"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(contentsOf(folder / "records"), "junk");
+}
+
+} // namespace

@@ -1,0 +1,355 @@
+#include "FileText.hpp"
+#include "ReadOnlyFolder.hpp"
+#include "Replay.hpp"
+#include "ScratchFolder.hpp"
+#include "ScriptedPlayer.hpp"
+#include "game/Ingame.hpp"
+#include "save/Records.hpp"
+#include "screens/GameOver.hpp"
+#include "screens/Menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mog::RunResult;
+using mog::test::badCopies;
+using mog::test::contentsOf;
+using mog::test::messagesIn;
+using mog::test::put;
+using mog::test::ReadOnlyFolder;
+using mog::test::Replay;
+using mog::test::ScratchFolder;
+using mog::test::ScriptedPlayer;
+
+std::vector<std::string> linesOf(const std::vector<RunResult>& runs)
+{
+    std::vector<std::string> lines;
+    for (const RunResult& run : runs)
+        lines.push_back(mog::runLine(run));
+    return lines;
+}
+
+const std::string header = mog::recordsHeader + "\n";
+const std::string third = "level 3 eaten 27 on 2026-12-01 20:15";
+const std::string second = "level 2 eaten 14 on 2026-12-02 08:05";
+
+TEST(RunRanking, AHigherLevelFirstThenMoreEaten)
+{
+    struct Case {
+        RunResult a, b;
+        bool aBetter, bBetter;
+    };
+    const std::vector<Case> cases = {
+        {{3, 0, ""}, {2, 99, ""}, true, false},
+        {{2, 10, ""}, {2, 9, ""}, true, false},
+        {{2, 10, "later"}, {2, 10, "earlier"}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mog::betterRun(c.a, c.b), c.aBetter) << mog::runLine(c.a) << " against " << mog::runLine(c.b);
+        EXPECT_EQ(mog::betterRun(c.b, c.a), c.bBetter) << mog::runLine(c.b) << " against " << mog::runLine(c.a);
+    }
+}
+
+// Records kept in a scratch folder of their own.
+class RecordsTest : public ::testing::Test {
+protected:
+    ScratchFolder folder{"gutterbite-records"};
+    mog::Records records;
+
+    void SetUp() override { records.file.path = folder.root / "records"; }
+
+    void play(std::int32_t level, std::int32_t eaten)
+    {
+        records.startRun();
+        records.reachLevel(level);
+        for (std::int32_t i = 0; i < eaten; ++i)
+            records.countEaten();
+        records.endRun();
+    }
+};
+
+TEST_F(RecordsTest, KeepsTheTenBestRankedWithTheOlderOfEqualRunsFirst)
+{
+    play(2, 5);
+    EXPECT_TRUE(records.endedIsBest);
+    play(2, 5);
+    EXPECT_FALSE(records.endedIsBest) << "an equal run is no new best";
+    play(4, 0);
+    EXPECT_TRUE(records.endedIsBest);
+    for (int i = 0; i < 10; ++i)
+        play(1, i);
+    ASSERT_EQ(records.best.size(), mog::keptRuns);
+    std::vector<std::pair<int, int>> ranked;
+    for (const RunResult& run : records.best)
+        ranked.emplace_back(run.level, run.eaten);
+    const std::vector<std::pair<int, int>> expected = {
+        {4, 0}, {2, 5}, {2, 5}, {1, 9}, {1, 8}, {1, 7}, {1, 6}, {1, 5}, {1, 4}, {1, 3}};
+    EXPECT_EQ(ranked, expected);
+    EXPECT_EQ(contentsOf(records.file.path), mog::recordsText(records.best));
+
+    // Read back, the file gives the same ranking.
+    mog::Records again;
+    again.file.path = records.file.path;
+    again.load();
+    EXPECT_EQ(linesOf(again.best), linesOf(records.best));
+}
+
+TEST_F(RecordsTest, ARunUnderWayIsSavedWhenALevelIsCompletedAndOnlyThen)
+{
+    play(1, 3);
+    records.startRun();
+    records.countEaten();
+    records.reachLevel(2);
+    const std::string before = contentsOf(records.file.path);
+    records.levelCompleted();
+    const std::string after = contentsOf(records.file.path);
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find("level 2 eaten 1 on "), std::string::npos) << after;
+    EXPECT_EQ(records.best.size(), 1u) << "the run under way is not among the ended ones";
+}
+
+TEST_F(RecordsTest, CallsOutsideARunRecordNothing)
+{
+    play(3, 1);
+    records.countEaten();
+    records.reachLevel(5);
+    records.levelCompleted();
+    records.endRun();
+    EXPECT_FALSE(records.ended) << "a game that was no run shows no result";
+    ASSERT_EQ(records.best.size(), 1u);
+    EXPECT_EQ(records.best[0].level, 3);
+    EXPECT_EQ(records.best[0].eaten, 1);
+}
+
+TEST_F(RecordsTest, DatesEachRunWhenItStarts)
+{
+    play(1, 0);
+    const std::string& date = records.best[0].date;
+    ASSERT_EQ(date.size(), 16u) << date;
+    EXPECT_EQ(mog::parseRecords(mog::recordsText(records.best)).problem, "");
+}
+
+// A damaged records file: its text, the runs it still holds, and a word of the message.
+struct DamagedCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> kept;
+    std::string told;
+};
+
+void PrintTo(const DamagedCase& damaged, std::ostream* out)
+{
+    *out << damaged.name;
+}
+
+class DamagedRecords : public ::testing::TestWithParam<DamagedCase> { };
+
+TEST_P(DamagedRecords, TheGameStartsKeepsTheSoundRunsAndSetsTheOriginalAside)
+{
+    const DamagedCase& damaged = GetParam();
+    Replay replay;
+    const fs::path path = replay.app.records.file.path;
+    put(path, damaged.text);
+
+    ::testing::internal::CaptureStderr();
+    const bool started = replay.start() && replay.runUntil(60);
+    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+    ASSERT_TRUE(started);
+    EXPECT_EQ(replay.app.currentModule, mog::IntroModule);
+
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find(damaged.told), std::string::npos) << told[0];
+    const std::vector<fs::path> copies = badCopies(path.parent_path(), "records");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(told[0].find(copies[0].string()), std::string::npos) << told[0];
+    EXPECT_EQ(contentsOf(copies[0]), damaged.text) << "the original, whole";
+
+    EXPECT_EQ(linesOf(replay.app.records.best), damaged.kept);
+    std::string rewritten = header;
+    for (const std::string& line : damaged.kept)
+        rewritten += line + "\n";
+    EXPECT_EQ(contentsOf(path), rewritten) << "the sound runs are written back at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedRecords,
+    ::testing::Values(
+        DamagedCase{"Empty", "", {}, "it is empty"},
+        DamagedCase{
+            "Truncated", header + third + "\n" + second + "\nlevel 1 eaten 3 on 2026-1", {third, second}, "line 4"},
+        DamagedCase{"Binary",
+                    header + second + "\n" + std::string("\x7f\x45\x4c\x46\x02\x01\x00\xff\n\x00\x00\n", 12) + third +
+                        "\n",
+                    {third, second},
+                    "line 3 is not a run"},
+        DamagedCase{"OtherVersion", "gutterbite records 2\n" + second + "\n", {second}, "another version"},
+        DamagedCase{"NoHeader", third + "\n", {third}, "first line"},
+        DamagedCase{"OutOfRange",
+                    header + "level 12 eaten 3 on 2026-12-01 20:15\n" + second +
+                        "\nlevel 0 eaten 3 on 2026-12-01 20:15\nlevel 2 eaten 100000 on 2026-12-01 20:15\n" +
+                        "level 2 eaten 99999999999999999999 on 2026-12-01 20:15\nlevel 2 eaten 3 on 2026-13-01 20:15\n",
+                    {second},
+                    "line 2 holds a number out of range (5 bad lines in all)"},
+        DamagedCase{
+            "Huge", header + third + "\n" + std::string(200 * 1024, 'x') + "\n", {third}, "larger than 64 KiB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines that look like runs but are not the way the game writes them.
+TEST(RecordsFormat, RefusesEveryLineItWouldNotHaveWritten)
+{
+    for (const std::string line : {"level 3 eaten 27 on 2026-12-01 20:15 ",
+                                   " level 3 eaten 27 on 2026-12-01 20:15",
+                                   "level 3  eaten 27 on 2026-12-01 20:15",
+                                   "level 03 eaten 27 on 2026-12-01 20:15",
+                                   "level +3 eaten 27 on 2026-12-01 20:15",
+                                   "level 3 eaten -27 on 2026-12-01 20:15",
+                                   "level 3 eaten 27 on 2026-12-01 20:15\r",
+                                   "level 3 eaten 27 on 2026-12-01",
+                                   "level 3 eaten 27 on 2026-12-01 24:00",
+                                   "level 3 eaten 27 on 2026-12-00 20:15",
+                                   "level 3 eaten 27 on 2026-12-01 20:15 extra"}) {
+        const mog::ParsedRecords parsed = mog::parseRecords(header + line + "\n");
+        EXPECT_TRUE(parsed.runs.empty()) << '"' << line << '"';
+        EXPECT_NE(parsed.problem, "") << '"' << line << '"';
+    }
+    const mog::ParsedRecords sound = mog::parseRecords(header + "level 11 eaten 99999 on 2026-02-28 23:59\n");
+    EXPECT_EQ(sound.problem, "");
+    ASSERT_EQ(sound.runs.size(), 1u);
+}
+
+TEST(RecordsFile, MissingOrHoldingOnlyTheHeaderIsNoDamage)
+{
+    for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>(header)}) {
+        ScratchFolder folder;
+        mog::Records records;
+        records.file.path = folder.root / "records";
+        if (text)
+            put(records.file.path, *text);
+        ::testing::internal::CaptureStderr();
+        records.load();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(records.best.empty());
+        EXPECT_TRUE(badCopies(folder.root, "records").empty());
+    }
+}
+
+// The whole game from "Start", with a records file of its own.
+class RunTest : public ::testing::Test {
+protected:
+    Replay replay;
+
+    void SetUp() override { ASSERT_TRUE(replay.start()); }
+
+    mog::Ingame& game() { return static_cast<mog::Ingame&>(*replay.app.modules[mog::IngameModule]); }
+    mog::GameOver& gameOver() { return static_cast<mog::GameOver&>(*replay.app.modules[mog::GameOverModule]); }
+    mog::Menu& menu() { return static_cast<mog::Menu&>(*replay.app.modules[mog::MenuModule]); }
+
+    // Return on the splash, then "Start" once the menu takes keys, through both fades.
+    void start()
+    {
+        ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IntroModule; }));
+        replay.runUntil(replay.steps + 30);
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 6; }));
+        replay.runUntil(replay.steps + 30);
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(
+            replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }, 100));
+    }
+
+    // The scripted player hunts until it has eaten that many.
+    void eat(int count)
+    {
+        ScriptedPlayer player(game());
+        for (int i = 0; i < 5000 && game().eatenCount < count && replay.running; ++i)
+            replay.pass(player.act());
+        ASSERT_EQ(game().eatenCount, count) << "too few catches after " << replay.steps << " steps";
+        replay.pass(player.releaseAll());
+    }
+
+    std::string savedText() { return contentsOf(replay.app.records.file.path); }
+};
+
+TEST_F(RunTest, EscapeEndsTheRunAndRecordsItsResult)
+{
+    start();
+    eat(2);
+    replay.tap(sf::Keyboard::Escape);
+    EXPECT_FALSE(replay.app.records.run);
+    ASSERT_EQ(replay.app.records.best.size(), 1u);
+    EXPECT_EQ(replay.app.records.best[0].level, 1);
+    EXPECT_EQ(replay.app.records.best[0].eaten, 2);
+    EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));
+}
+
+TEST_F(RunTest, AClosedWindowEndsTheRunAndRecordsItsResult)
+{
+    start();
+    eat(1);
+    EXPECT_FALSE(replay.pass({mog::test::windowEvent(sf::Event::Closed)}));
+    ASSERT_EQ(replay.app.records.best.size(), 1u);
+    EXPECT_EQ(replay.app.records.best[0].eaten, 1);
+    EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));
+}
+
+TEST_F(RunTest, ACompletedLevelIsSavedAndTheNextOneCountsAsReached)
+{
+    start();
+    eat(1);
+    // The rest of the level's catches, as if made.
+    game().eatenCount = game().level().eatTarget;
+    replay.pass();
+    ASSERT_EQ(game().levelDoneTimer, 1);
+    EXPECT_NE(savedText().find("level 1 eaten 1 on "), std::string::npos) << savedText();
+    ASSERT_TRUE(replay.passUntil([&] { return game().levelIndex == 1 && game().fadeIn == 0; }, 300));
+    replay.tap(sf::Keyboard::Escape);
+    ASSERT_EQ(replay.app.records.best.size(), 1u);
+    EXPECT_EQ(replay.app.records.best[0].level, 2);
+    EXPECT_EQ(replay.app.records.best[0].eaten, 1) << "only the catches made count";
+}
+
+TEST_F(RunTest, InAReadOnlyFolderTheGamePlaysOnAndStillRanksAndShowsTheRuns)
+{
+    const fs::path folder = replay.app.records.file.path.parent_path();
+    put(replay.app.records.file.path, header + third + "\n");
+    replay.app.records.load();
+    ReadOnlyFolder readOnly(folder);
+    if (!readOnly.works)
+        GTEST_SKIP() << "this file system can't make a folder read-only";
+
+    ::testing::internal::CaptureStderr();
+    start();
+    eat(1);
+    game().startGameOver();
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::GameOverModule; }, 100));
+    EXPECT_EQ(gameOver().resultLine, "Level 1, 1 eaten");
+    EXPECT_EQ(gameOver().bestLine, "Best: level 3, 27 eaten");
+    // A second run of the same session, better than the file's best.
+    replay.app.records.startRun();
+    replay.app.records.reachLevel(4);
+    replay.app.records.endRun();
+    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find("can't save the records"), std::string::npos) << told[0];
+    EXPECT_TRUE(replay.app.records.endedIsBest);
+    EXPECT_EQ(linesOf(replay.app.records.best).size(), 3u);
+    EXPECT_EQ(savedText(), header + third + "\n") << "the file stays as it was";
+}
+
+TEST_F(RunTest, TheGameOverShowsTheRunAndTheBest)
+{
+    start();
+    game().startGameOver();
+    EXPECT_EQ(gameOver().resultLine, "Level 1, 0 eaten");
+    EXPECT_EQ(gameOver().bestLine, "New best!");
+}
+
+} // namespace
