@@ -88,9 +88,10 @@ protected:
 
     void SetUp() override { records.file.path = folder.root / "records"; }
 
-    void play(std::int32_t level, std::int32_t eaten)
+    void play(std::int32_t level, std::int32_t eaten, const std::string& date = "2026-12-16 10:00")
     {
         records.startRun();
+        records.run->date = date;
         records.reachLevel(level);
         for (std::int32_t i = 0; i < eaten; ++i)
             records.countEaten();
@@ -100,9 +101,9 @@ protected:
 
 TEST_F(RecordsTest, KeepsTheTenBestRankedWithTheOlderOfEqualRunsFirst)
 {
-    play(2, 5);
+    play(2, 5, "2026-12-01 10:00");
     EXPECT_TRUE(records.endedIsBest);
-    play(2, 5);
+    play(2, 5, "2026-12-02 10:00");
     EXPECT_FALSE(records.endedIsBest) << "an equal run is no new best";
     play(4, 0);
     EXPECT_TRUE(records.endedIsBest);
@@ -115,6 +116,7 @@ TEST_F(RecordsTest, KeepsTheTenBestRankedWithTheOlderOfEqualRunsFirst)
     const std::vector<std::pair<int, int>> expected = {
         {4, 0}, {2, 5}, {2, 5}, {1, 9}, {1, 8}, {1, 7}, {1, 6}, {1, 5}, {1, 4}, {1, 3}};
     EXPECT_EQ(ranked, expected);
+    EXPECT_EQ(records.best[1].date, "2026-12-01 10:00") << "the older of two equal runs ranks first";
     EXPECT_EQ(contentsOf(records.file.path), mog::recordsText(records.best));
 
     // Read back, the file gives the same ranking.
