@@ -153,12 +153,13 @@ TEST_F(RecordsTest, CallsOutsideARunRecordNothing)
     EXPECT_EQ(records.best[0].eaten, 1);
 }
 
-TEST_F(RecordsTest, DatesEachRunWhenItStarts)
+TEST_F(RecordsTest, DatesEachRunWhenItStartsAsTheFileWritesDates)
 {
-    play(1, 0);
+    records.startRun();
+    records.endRun();
     const std::string& date = records.best[0].date;
     ASSERT_EQ(date.size(), 16u) << date;
-    EXPECT_EQ(mog::parseRecords(mog::recordsText(records.best)).problem, "");
+    EXPECT_EQ(mog::parseRecords(mog::recordsText(records.best)).problem, "") << date;
 }
 
 // A damaged records file: its text, the runs it still holds, and a word of the message.
