@@ -1,4 +1,6 @@
 #include "ScreenFixture.hpp"
+#include "game/Tables.hpp"
+#include "gfx/BitmapText.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Menu.hpp"
 
@@ -168,6 +170,29 @@ TEST(GameOverResources, TheGamesOwnFontLoads)
     ASSERT_TRUE(app.canvas.create(mog::canvasPixelsWide, mog::canvasPixelsHigh));
     GameOver gameOver;
     EXPECT_TRUE(gameOver.init(app));
+}
+
+// The longest result lines there can be, a run at the last level with the most eaten that
+// counts, still fit the canvas.
+TEST_F(GameOverTest, TheLongestResultLinesFitTheCanvas)
+{
+    const auto lastLevel = static_cast<std::int32_t>(mog::levelTable.size());
+    ScratchFolder records;
+    app.records.file.path = records.root / "records";
+    app.records.startRun();
+    app.records.reachLevel(lastLevel);
+    app.records.run->eaten = mog::maxEatenCounted;
+    app.records.endRun();
+    app.records.startRun();
+    app.records.reachLevel(lastLevel);
+    app.records.run->eaten = mog::maxEatenCounted - 1;
+    app.records.endRun();
+    gameOver->enter();
+    for (const std::string& line : {gameOver->resultLine, gameOver->bestLine}) {
+        EXPECT_NE(line, "");
+        EXPECT_LE(mog::textWidth(gameOver->fontSprite, line), static_cast<int>(mog::canvasPixelsWide)) << line;
+    }
+    EXPECT_EQ(gameOver->bestLine, "Best: level 11, 99999 eaten");
 }
 
 } // namespace

@@ -65,9 +65,10 @@ protected:
 
     void SetUp() override { records.file.path = folder.root / "records"; }
 
-    void play(std::int32_t level, std::int32_t eaten)
+    void play(std::int32_t level, std::int32_t eaten, const std::string& date = "2026-12-16 10:00")
     {
         records.startRun();
+        records.run->date = date;
         records.reachLevel(level);
         for (std::int32_t i = 0; i < eaten; ++i)
             records.countEaten();
@@ -77,9 +78,9 @@ protected:
 
 TEST_F(RecordsTest, KeepsTheTenBestRankedWithTheOlderOfEqualRunsFirst)
 {
-    play(2, 5);
+    play(2, 5, "2026-12-01 10:00");
     EXPECT_TRUE(records.endedIsBest);
-    play(2, 5);
+    play(2, 5, "2026-12-02 10:00");
     EXPECT_FALSE(records.endedIsBest) << "an equal run is no new best";
     play(4, 0);
     EXPECT_TRUE(records.endedIsBest);
@@ -92,6 +93,7 @@ TEST_F(RecordsTest, KeepsTheTenBestRankedWithTheOlderOfEqualRunsFirst)
     const std::vector<std::pair<int, int>> expected = {
         {4, 0}, {2, 5}, {2, 5}, {1, 9}, {1, 8}, {1, 7}, {1, 6}, {1, 5}, {1, 4}, {1, 3}};
     EXPECT_EQ(ranked, expected);
+    EXPECT_EQ(records.best[1].date, "2026-12-01 10:00") << "the older of two equal runs ranks first";
     EXPECT_EQ(contentsOf(records.file.path), mog::recordsText(records.best));
 
     // Read back, the file gives the same ranking.
@@ -128,12 +130,13 @@ TEST_F(RecordsTest, CallsOutsideARunRecordNothing)
     EXPECT_EQ(records.best[0].eaten, 1);
 }
 
-TEST_F(RecordsTest, DatesEachRunWhenItStarts)
+TEST_F(RecordsTest, DatesEachRunWhenItStartsAsTheFileWritesDates)
 {
-    play(1, 0);
+    records.startRun();
+    records.endRun();
     const std::string& date = records.best[0].date;
     ASSERT_EQ(date.size(), 16u) << date;
-    EXPECT_EQ(mog::parseRecords(mog::recordsText(records.best)).problem, "");
+    EXPECT_EQ(mog::parseRecords(mog::recordsText(records.best)).problem, "") << date;
 }
 
 // A damaged records file: its text, the runs it still holds, and a word of the message.
