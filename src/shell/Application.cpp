@@ -42,7 +42,8 @@ Application::Application()
       accumulator(sf::Time::Zero),
       takeElapsedTime([this] { return clock.restart(); }),
       pause([](sf::Time duration) { sf::sleep(duration); }),
-      nextEvent([this](sf::Event& event) { return window.pollEvent(event); })
+      nextEvent([this](sf::Event& event) { return window.pollEvent(event); }),
+      windowHasFocus([this] { return window.hasFocus(); })
 {
 }
 
@@ -94,6 +95,8 @@ bool Application::createWindow()
     canvas.clear(sf::Color::Black);
     currentModule = IntroModule;
     clock.restart();
+    // Nothing is held yet and the splash screen ignores the focus: this cannot end the game.
+    followWindowFocus();
     return true;
 }
 
@@ -183,9 +186,10 @@ bool Application::dispatch(const sf::Event& event)
 {
     // F11 and M belong to the window, not to the screens: they never see them.
     if (isKeyEvent(event, sf::Keyboard::F11)) {
-        if (event.type == sf::Event::KeyPressed)
-            toggleFullscreen();
-        return true;
+        if (event.type != sf::Event::KeyPressed)
+            return true;
+        toggleFullscreen();
+        return followWindowFocus();
     }
     if (isKeyEvent(event, sf::Keyboard::M)) {
         if (event.type == sf::Event::KeyPressed)
@@ -206,15 +210,34 @@ bool Application::dispatch(const sf::Event& event)
 bool Application::loseFocus()
 {
     focused = false;
-    return deliverAll(heldKeys.releaseAll(currentModule));
+    for (const sf::Event& release : heldKeys.releaseAll(currentModule)) {
+        if (!handToScreen(release))
+            return false;
+    }
+    return true;
 }
 
-// Hands one event to the current screen, unless it belongs to a key that went down on another
-// screen; false once the game is to end.
+// A new window may open without the focus (a window manager that prevents focus stealing), and
+// then no event says so: the window is asked, and a change is handled as if an event told it.
+bool Application::followWindowFocus()
+{
+    const bool hasFocus = windowHasFocus();
+    if (hasFocus == focused)
+        return true;
+    sf::Event change;
+    change.type = hasFocus ? sf::Event::GainedFocus : sf::Event::LostFocus;
+    return dispatch(change);
+}
+
+// Hands one event to the current screen, unless it belongs to a key that did not go down on
+// that screen; false once the game is to end.
 bool Application::deliver(const sf::Event& event)
 {
-    if (!heldKeys.admit(event, currentModule))
-        return true;
+    return !heldKeys.admit(event, currentModule) || handToScreen(event);
+}
+
+bool Application::handToScreen(const sf::Event& event)
+{
     return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
 }
 
@@ -231,6 +254,8 @@ bool Application::runSteps(std::int64_t steps)
 {
     for (std::int64_t i = 0; i < steps; ++i) {
         soundSwitch.step();
+        if (!deliverAll(gamepad.repeatArrows(frameStep)))
+            return false;
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;
     }

@@ -62,6 +62,8 @@ public:
     std::function<sf::Time()> takeElapsedTime;
     std::function<void(sf::Time)> pause;
     std::function<bool(sf::Event&)> nextEvent;
+    // Whether the window has the keyboard focus now; tests decide for themselves.
+    std::function<bool()> windowHasFocus;
 
     Application();
     ~Application();
@@ -89,7 +91,9 @@ private:
     bool dispatch(const sf::Event& event);
     bool deliver(const sf::Event& event);
     bool deliverAll(const std::vector<sf::Event>& events);
+    bool handToScreen(const sf::Event& event);
     bool loseFocus();
+    bool followWindowFocus();
     void openWindow();
     void toggleFullscreen();
     void toggleSound();
