@@ -524,7 +524,7 @@ TEST_F(LoopTest, AWindowThatOpensWithoutTheFocusKnowsIt)
     windowFocus = true;
     passWith({keyEvent(pressed, sf::Keyboard::F11)});
     EXPECT_TRUE(app.focused);
-    EXPECT_EQ(seen.back(), "0:gained");
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:-Left", "0:lost", "0:gained"}));
 }
 
 TEST_F(LoopTest, APadPulledOutLetsGoOfItsButtons)
