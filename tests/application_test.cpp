@@ -489,8 +489,7 @@ TEST_F(LoopTest, ALeaningStickRepeatsItsArrowEveryStep)
     EXPECT_EQ(seen, (std::vector<std::string>{"0:+Left"}));
     for (int i = 0; i < 10; ++i)
         passWith({});
-    EXPECT_EQ(seen.size(), 11u);
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), "0:+Left"), 11);
+    EXPECT_EQ(seen, std::vector<std::string>(11, "0:+Left"));
     // The repeats go where the lean went down: the next screen ignores them.
     app.currentModule = mog::MenuModule;
     for (int i = 0; i < 10; ++i)
