@@ -251,21 +251,12 @@ private:
         const Menu& menu = static_cast<const Menu&>(*app.modules[MenuModule]);
         const bool choiceMayMove = desk.arrowDown(sf::Keyboard::Up, app.gamepad.povUpIsPositive) ||
             desk.arrowDown(sf::Keyboard::Down, app.gamepad.povUpIsPositive);
-        if (events.empty() && !choiceMayMove && menu.selectedItem != Menu::ExitItem && chance(20)) {
-            const bool pad =
-                chance(2) && desk.pads[0].connected && desk.pads[0].buttonsDown.count(GamepadMapper::startButton) == 0;
-            if (pad) {
-                events.push_back(padButton(true, GamepadMapper::startButton));
-                events.push_back(padButton(false, GamepadMapper::startButton));
-                tally.padEvents += 2;
-            } else {
-                press(sf::Keyboard::Return);
-                release(sf::Keyboard::Return);
-            }
-            return;
-        }
         if (choiceMayMove && chance(4)) {
             letGoOfVerticals();
+            return;
+        }
+        if (!choiceMayMove && chance(4)) {
+            choose(menu.selectedItem);
             return;
         }
         if (chance(8)) {
@@ -276,6 +267,23 @@ private:
         for (const sf::Keyboard::Key key : keys) {
             if (desk.keysDown.count(key) != 0 && chance(12))
                 release(key);
+        }
+    }
+
+    // Away from "Exit", or Return or Start on the choice there is.
+    void choose(std::int32_t selected)
+    {
+        if (selected == Menu::ExitItem) {
+            press(sf::Keyboard::Up);
+            release(sf::Keyboard::Up);
+        } else if (chance(2) && desk.pads[0].connected &&
+                   desk.pads[0].buttonsDown.count(GamepadMapper::startButton) == 0) {
+            events.push_back(padButton(true, GamepadMapper::startButton));
+            events.push_back(padButton(false, GamepadMapper::startButton));
+            tally.padEvents += 2;
+        } else {
+            press(sf::Keyboard::Return);
+            release(sf::Keyboard::Return);
         }
     }
 
