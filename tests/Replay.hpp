@@ -34,6 +34,10 @@ public:
         };
         app.pause = [](sf::Time) {
         };
+        // The window is in front, as a player's would be.
+        app.windowHasFocus = [] {
+            return true;
+        };
         app.nextEvent = [this](sf::Event& event) {
             if (pending.empty())
                 return false;

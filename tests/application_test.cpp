@@ -1,4 +1,5 @@
 #include "KeyEvent.hpp"
+#include "PadEvent.hpp"
 #include "RecordingModule.hpp"
 #include "gfx/Palette.hpp"
 #include "save/Settings.hpp"
@@ -21,7 +22,11 @@ namespace {
 
 using mog::test::RecordingModule;
 
+using mog::GamepadMapper;
 using mog::test::keyEvent;
+using mog::test::padButton;
+using mog::test::padConnection;
+using mog::test::padMoved;
 using mog::test::pressed;
 using mog::test::released;
 using mog::test::windowEvent;
@@ -47,9 +52,13 @@ protected:
     std::deque<sf::Time> elapsed;
     std::deque<sf::Event> events;
     std::vector<sf::Time> pauses;
+    bool windowFocus = true;
 
     void SetUp() override
     {
+        app.windowHasFocus = [this] {
+            return windowFocus;
+        };
         for (int i = 0; i < 4; ++i)
             app.modules[i] = std::make_unique<RecordingModule>(i, log);
         app.takeElapsedTime = [this] {
@@ -86,6 +95,56 @@ protected:
         events.assign(passEvents.begin(), passEvents.end());
         elapsed.push_back(sf::microseconds(33333));
         EXPECT_TRUE(app.runPass());
+    }
+
+    // What the screens get of keys and focus, as "1:+Left", "1:-Left", "1:lost", "1:gained".
+    std::vector<std::string> seen;
+
+    void watchKeys()
+    {
+        for (int index = 0; index < 4; ++index) {
+            module(index).onEvent = [this, index](const sf::Event& event) {
+                const std::string what = describe(event);
+                if (!what.empty())
+                    seen.push_back(std::to_string(index) + ":" + what);
+            };
+        }
+    }
+
+    static std::string describe(const sf::Event& event)
+    {
+        switch (event.type) {
+        case sf::Event::KeyPressed:
+            return "+" + keyName(event.key.code);
+        case sf::Event::KeyReleased:
+            return "-" + keyName(event.key.code);
+        case sf::Event::LostFocus:
+            return "lost";
+        case sf::Event::GainedFocus:
+            return "gained";
+        default:
+            return "";
+        }
+    }
+
+    static std::string keyName(sf::Keyboard::Key key)
+    {
+        switch (key) {
+        case sf::Keyboard::Left:
+            return "Left";
+        case sf::Keyboard::Down:
+            return "Down";
+        case sf::Keyboard::Return:
+            return "Return";
+        case sf::Keyboard::Escape:
+            return "Escape";
+        case sf::Keyboard::Space:
+            return "Space";
+        case sf::Keyboard::P:
+            return "P";
+        default:
+            return std::to_string(key);
+        }
     }
 };
 
@@ -342,10 +401,11 @@ TEST_F(LoopTest, AKeyBelongsToTheScreenItWentDownOn)
               keyEvent(pressed, sf::Keyboard::Escape),
               keyEvent(released, sf::Keyboard::Escape)});
     EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 3);
-    // A release of a key that went down in another window still reaches the screen.
+    // The release of a key that went down in another window, or before the game started,
+    // is no screen's business.
     log.clear();
     passWith({keyEvent(released, sf::Keyboard::Left)});
-    EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1:event"), 0);
 }
 
 TEST_F(LoopTest, LosingTheFocusReleasesTheKeysTheScreenHolds)
@@ -381,8 +441,102 @@ TEST_F(LoopTest, LosingTheFocusReleasesTheKeysTheScreenHolds)
               keyEvent(released, sf::Keyboard::Left),
               keyEvent(pressed, sf::Keyboard::Return)});
     EXPECT_TRUE(app.focused);
-    EXPECT_EQ(seen, (std::vector<std::string>{"1:-" + left, "1:+" + returnKey}))
-        << "Return is all up after the focus came back: a fresh press";
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:+" + returnKey}))
+        << "Left was let go of once already; Return is all up after the focus came back: a fresh press";
+}
+
+TEST_F(LoopTest, InTheBackgroundThePadsChangeNothing)
+{
+    openWindow();
+    watchKeys();
+    passWith({windowEvent(sf::Event::LostFocus)});
+    // A pad used in another program: nothing of it reaches the screen, however long it leans.
+    passWith({padButton(true, GamepadMapper::startButton),
+              padButton(false, GamepadMapper::startButton),
+              padButton(true, GamepadMapper::backButton),
+              padMoved(sf::Joystick::X, -100)});
+    for (int i = 0; i < 60; ++i)
+        passWith({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:lost"}));
+
+    // Back in front, what is still held acts only once it is let go and pressed again.
+    seen.clear();
+    passWith({windowEvent(sf::Event::GainedFocus)});
+    for (int i = 0; i < 60; ++i)
+        passWith({});
+    passWith({padButton(false, GamepadMapper::backButton), padMoved(sf::Joystick::X, 0)});
+    passWith({padButton(true, GamepadMapper::backButton), padMoved(sf::Joystick::X, -100)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:gained", "0:+Escape", "0:+Left"}));
+
+    // Held when the focus goes: let go of there, and never repeated or let go of again.
+    seen.clear();
+    passWith({windowEvent(sf::Event::LostFocus)});
+    passWith({windowEvent(sf::Event::GainedFocus)});
+    for (int i = 0; i < 60; ++i)
+        passWith({});
+    passWith({padButton(false, GamepadMapper::backButton), padMoved(sf::Joystick::X, 0)});
+    std::sort(seen.begin(), seen.begin() + 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:-Escape", "0:-Left", "0:lost", "0:gained"}));
+}
+
+TEST_F(LoopTest, ALeaningStickRepeatsItsArrowEveryStep)
+{
+    openWindow();
+    watchKeys();
+    passWith({padMoved(sf::Joystick::PovX, -100)});
+    // Nothing more for half a second, then a press every step.
+    const int stepsBeforeRepeats = static_cast<int>(GamepadMapper::repeatDelay / app.frameStep);
+    for (int i = 1; i < stepsBeforeRepeats; ++i)
+        passWith({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:+Left"}));
+    for (int i = 0; i < 10; ++i)
+        passWith({});
+    EXPECT_EQ(seen, std::vector<std::string>(11, "0:+Left"));
+    // The repeats go where the lean went down: the next screen ignores them.
+    app.currentModule = mog::MenuModule;
+    for (int i = 0; i < 10; ++i)
+        passWith({});
+    EXPECT_EQ(seen.size(), 11u);
+}
+
+TEST_F(LoopTest, AWindowThatOpensWithoutTheFocusKnowsIt)
+{
+    windowFocus = false;
+    ASSERT_TRUE(app.initModules());
+    ASSERT_TRUE(app.createWindow());
+    EXPECT_FALSE(app.focused);
+    watchKeys();
+    passWith({padButton(true, GamepadMapper::startButton)});
+    EXPECT_TRUE(seen.empty()) << "a pad in the background does nothing";
+    log.clear();
+    for (int i = 0; i < 30; ++i)
+        passWith({});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "0:draw"), 30 / mog::restingPictureSteps) << "at rest";
+
+    // F11's new window may open without the focus too: the keys held go as with a lost focus.
+    windowFocus = true;
+    passWith({windowEvent(sf::Event::GainedFocus), keyEvent(pressed, sf::Keyboard::Left)});
+    ASSERT_TRUE(app.focused);
+    seen.clear();
+    windowFocus = false;
+    passWith({keyEvent(pressed, sf::Keyboard::F11)});
+    EXPECT_FALSE(app.focused);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:-Left", "0:lost"}));
+    windowFocus = true;
+    passWith({keyEvent(pressed, sf::Keyboard::F11)});
+    EXPECT_TRUE(app.focused);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:-Left", "0:lost", "0:gained"}));
+}
+
+TEST_F(LoopTest, APadPulledOutLetsGoOfItsButtons)
+{
+    openWindow();
+    watchKeys();
+    passWith({padButton(true, GamepadMapper::pauseButton, 2), padButton(true, GamepadMapper::faceButton, 1)});
+    passWith({padConnection(false, 2)});
+    passWith({padConnection(true, 2), padButton(false, GamepadMapper::pauseButton, 2)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:+P", "0:+Space", "0:-P"}))
+        << "the other pad still holds its button; the new pad's release is of nothing";
 }
 
 TEST_F(LoopTest, AtRestTheLoopDrawsAFewPicturesASecond)

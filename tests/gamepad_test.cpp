@@ -1,5 +1,6 @@
+#include "KeyEvent.hpp"
+#include "PadEvent.hpp"
 #include "shell/GamepadMapper.hpp"
-#include "shell/KeyEvent.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +9,9 @@
 
 namespace {
 
-sf::Event button(bool pressed, unsigned number)
-{
-    sf::Event event;
-    event.type = pressed ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
-    event.joystickButton = {0, number};
-    return event;
-}
-
-sf::Event moved(sf::Joystick::Axis axis, float position, unsigned pad = 0)
-{
-    sf::Event event;
-    event.type = sf::Event::JoystickMoved;
-    event.joystickMove = {pad, axis, position};
-    return event;
-}
+using mog::test::padButton;
+using mog::test::padConnection;
+using mog::test::padMoved;
 
 // "+Left" for a press, "-Left" for a release.
 std::string describe(const std::vector<sf::Event>& keys)
@@ -83,10 +72,12 @@ TEST(GamepadMapper, ButtonsBecomeKeys)
         {1, true, ""},
         {2, true, ""},
         {8, true, ""},
+        {7, false, ""}, // a release with no press before it
     };
+    // Each row follows on from the one before, on one mapper.
     mog::GamepadMapper mapper;
     for (const Case& c : cases)
-        EXPECT_EQ(describe(mapper.translate(button(c.pressed, c.button))), c.keys) << "button " << c.button;
+        EXPECT_EQ(describe(mapper.translate(padButton(c.pressed, c.button))), c.keys) << "button " << c.button;
 }
 
 TEST(GamepadMapper, SticksAndPadPressAndReleaseArrows)
@@ -117,7 +108,7 @@ TEST(GamepadMapper, SticksAndPadPressAndReleaseArrows)
     };
     mog::GamepadMapper mapper;
     for (const Case& c : cases)
-        EXPECT_EQ(describe(mapper.translate(moved(c.axis, c.position))), c.keys)
+        EXPECT_EQ(describe(mapper.translate(padMoved(c.axis, c.position))), c.keys)
             << "axis " << c.axis << " at " << c.position;
 }
 
@@ -141,7 +132,7 @@ TEST(GamepadMapper, TheDPadPointsUpAsThePlatformReportsIt)
     mog::GamepadMapper mapper;
     for (const Case& c : cases) {
         mapper.povUpIsPositive = c.povUpIsPositive;
-        EXPECT_EQ(describe(mapper.translate(moved(Joystick::PovY, c.position))), c.keys)
+        EXPECT_EQ(describe(mapper.translate(padMoved(Joystick::PovY, c.position))), c.keys)
             << (c.povUpIsPositive ? "up positive" : "up negative") << " at " << c.position;
     }
 #if defined(_WIN32)
@@ -151,27 +142,95 @@ TEST(GamepadMapper, TheDPadPointsUpAsThePlatformReportsIt)
 #endif
 }
 
-TEST(GamepadMapper, APadPulledOutLetsGoOfItsArrows)
+TEST(GamepadMapper, APadPulledOutLetsGoOfEverythingItHolds)
 {
-    sf::Event disconnected;
-    disconnected.type = sf::Event::JoystickDisconnected;
-    disconnected.joystickConnect = {1};
     mog::GamepadMapper mapper;
-    mapper.translate(moved(sf::Joystick::X, -100, 1));
-    mapper.translate(moved(sf::Joystick::PovY, -100, 1));
-    mapper.translate(moved(sf::Joystick::X, 100, 0));
-    EXPECT_EQ(describe(mapper.translate(disconnected)), "-Left -Up ");
-    EXPECT_EQ(describe(mapper.translate(disconnected)), "") << "nothing is held any more";
-    EXPECT_EQ(describe(mapper.translate(moved(sf::Joystick::X, 0, 0))), "-Right ") << "the other pad still leans";
+    mapper.translate(padMoved(sf::Joystick::X, -100, 1));
+    mapper.translate(padMoved(sf::Joystick::PovY, -100, 1));
+    mapper.translate(padButton(true, mog::GamepadMapper::faceButton, 1));
+    mapper.translate(padButton(true, mog::GamepadMapper::pauseButton, 1));
+    mapper.translate(padButton(true, mog::GamepadMapper::startButton, 1));
+    mapper.translate(padButton(false, mog::GamepadMapper::startButton, 1));
+    mapper.translate(padMoved(sf::Joystick::X, 100, 0));
+    mapper.translate(padButton(true, mog::GamepadMapper::backButton, 0));
+    EXPECT_EQ(describe(mapper.translate(padConnection(false, 1))), "-Left -Up -Space -P ");
+    EXPECT_EQ(describe(mapper.translate(padConnection(false, 1))), "") << "nothing is held any more";
+    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::GamepadMapper::faceButton, 1))), "")
+        << "a release after the pad came back in";
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, 0, 0))), "-Right ") << "the other pad still leans";
+    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::GamepadMapper::backButton, 0))), "-Escape ")
+        << "and holds its button";
+}
+
+TEST(GamepadMapper, ALeaningStickRepeatsItsArrowLikeAHeldKey)
+{
+    using mog::GamepadMapper;
+    GamepadMapper mapper;
+    const sf::Time step = sf::microseconds(33333);
+    // How many steps pass before each of the first repeats.
+    auto stepsToRepeats = [&](int repeats) {
+        std::vector<int> steps;
+        int count = 0;
+        while (static_cast<int>(steps.size()) < repeats && count < 100) {
+            ++count;
+            const std::string keys = describe(mapper.repeatArrows(step));
+            if (!keys.empty()) {
+                EXPECT_EQ(keys, "+Left ");
+                steps.push_back(count);
+            }
+        }
+        return steps;
+    };
+    mapper.translate(padMoved(sf::Joystick::X, -100));
+    const std::vector<int> repeats = stepsToRepeats(3);
+    ASSERT_EQ(repeats.size(), 3u);
+    // The first once the delay is over, then one a step (30 a second).
+    const sf::Time firstAfter = step * static_cast<sf::Int64>(repeats[0]);
+    EXPECT_GE(firstAfter, GamepadMapper::repeatDelay);
+    EXPECT_LT(firstAfter, GamepadMapper::repeatDelay + step);
+    EXPECT_EQ(repeats[1], repeats[0] + 1);
+    EXPECT_EQ(repeats[2], repeats[0] + 2);
+
+    // Leaning the other way starts the wait again; let go, it stops.
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, 100))), "-Left +Right ");
+    EXPECT_EQ(describe(mapper.repeatArrows(GamepadMapper::repeatDelay - step)), "");
+    EXPECT_EQ(describe(mapper.repeatArrows(step)), "+Right ");
+    mapper.translate(padMoved(sf::Joystick::X, 0));
+    EXPECT_EQ(describe(mapper.repeatArrows(sf::seconds(10))), "");
+}
+
+TEST(GamepadMapper, InTheBackgroundThePadsPressNothing)
+{
+    using mog::GamepadMapper;
+    using mog::test::windowEvent;
+    GamepadMapper mapper;
+    // Held before the focus goes: the window's keys are let go of by the Application, so
+    // neither the repeats nor the releases of these are the window's any more.
+    mapper.translate(padMoved(sf::Joystick::X, -100));
+    mapper.translate(padButton(true, GamepadMapper::faceButton));
+    EXPECT_TRUE(mapper.translate(windowEvent(sf::Event::LostFocus)).empty());
+    EXPECT_EQ(describe(mapper.repeatArrows(sf::seconds(10))), "");
+    // Pressed in the background, and still held when the focus comes back.
+    EXPECT_EQ(describe(mapper.translate(padButton(true, GamepadMapper::backButton))), "");
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::Y, 100))), "");
+    mapper.translate(windowEvent(sf::Event::GainedFocus));
+    EXPECT_EQ(describe(mapper.repeatArrows(sf::seconds(10))), "");
+    EXPECT_EQ(describe(mapper.translate(padButton(false, GamepadMapper::faceButton))), "");
+    EXPECT_EQ(describe(mapper.translate(padButton(false, GamepadMapper::backButton))), "");
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, 0))), "");
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::Y, 0))), "");
+    // Pressed again, they act.
+    EXPECT_EQ(describe(mapper.translate(padButton(true, GamepadMapper::backButton))), "+Escape ");
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::Y, 100))), "+Down ");
 }
 
 TEST(GamepadMapper, EachPadKeepsItsOwnSticks)
 {
     mog::GamepadMapper mapper;
-    EXPECT_EQ(describe(mapper.translate(moved(sf::Joystick::X, -100, 0))), "+Left ");
-    EXPECT_EQ(describe(mapper.translate(moved(sf::Joystick::X, -100, 1))), "+Left ");
-    EXPECT_EQ(describe(mapper.translate(moved(sf::Joystick::X, 0, 0))), "-Left ");
-    EXPECT_EQ(describe(mapper.translate(moved(sf::Joystick::X, -100, 99))), "") << "no such pad";
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, -100, 0))), "+Left ");
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, -100, 1))), "+Left ");
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, 0, 0))), "-Left ");
+    EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, -100, 99))), "") << "no such pad";
 }
 
 TEST(GamepadMapper, KeyboardEventsAreNotItsBusiness)

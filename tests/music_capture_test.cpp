@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,40 +139,37 @@ std::string run(const std::string& command)
 }
 
 // An X display of the test's own, so that no other test's window can take the keys meant
-// for the game.
+// for the game. The server picks a free display number itself and writes it down once it
+// takes clients.
 class PrivateDisplay {
 public:
     std::string name;
 
     PrivateDisplay()
     {
-        for (int attempt = 0; attempt < 20 && name.empty(); ++attempt) {
-            const std::string candidate = ":" + std::to_string(500 + (getpid() * 7 + attempt * 13) % 400);
-            server = fork();
-            if (server == 0) {
-                execlp("Xvfb",
-                       "Xvfb",
-                       candidate.c_str(),
-                       "-screen",
-                       "0",
-                       "1920x1200x24",
-                       "-nolisten",
-                       "tcp",
-                       "-noreset",
-                       static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            for (int wait = 0; wait < 50; ++wait) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                if (waitpid(server, nullptr, WNOHANG) == server)
-                    break; // that display was taken: try another
-                if (std::system(("DISPLAY=" + candidate + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) ==
-                    0) {
-                    name = candidate;
-                    break;
-                }
-            }
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        server = fork();
+        if (server == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb",
+                   "Xvfb",
+                   "-displayfd",
+                   fd.c_str(),
+                   "-screen",
+                   "0",
+                   "1920x1200x24",
+                   "-nolisten",
+                   "tcp",
+                   "-noreset",
+                   static_cast<char*>(nullptr));
+            _exit(127);
         }
+        close(ready[1]);
+        name = readDisplayNumber(ready[0]);
+        close(ready[0]);
     }
 
     ~PrivateDisplay()
@@ -187,6 +185,20 @@ public:
 
 private:
     pid_t server = -1;
+
+    // ":N" once the server has written its number N, or empty if it ended or took longer
+    // than ten seconds.
+    static std::string readDisplayNumber(int fd)
+    {
+        std::string number;
+        pollfd wait{fd, POLLIN, 0};
+        char digit = 0;
+        while (poll(&wait, 1, 10000) == 1 && read(fd, &digit, 1) == 1 && digit != '\n')
+            number += digit;
+        if (digit != '\n' || number.empty())
+            return {};
+        return ":" + number;
+    }
 };
 
 // Starts a program with OpenAL Soft's wave writer as its sound card: by default the game,
@@ -273,7 +285,7 @@ bool waitUntilRecorded(const std::filesystem::path& wave, double seconds)
 TEST(MusicCapture, TheJingleThenTheThemePlayAndCreditSilencesIt)
 {
     const PrivateDisplay display;
-    ASSERT_FALSE(display.name.empty()) << "no X display of our own could be started";
+    ASSERT_FALSE(display.name.empty()) << "no X display of our own came up (Xvfb -displayfd)";
     const mog::test::ScratchFolder scratch("gutterbite-capture");
     const std::filesystem::path& folder = scratch.root;
     const auto wave = folder / "mix.wav";
@@ -462,7 +474,7 @@ Placing placePass(const std::vector<sf::Int16>& recording, const Pass& pass, std
 TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
 {
     const PrivateDisplay display;
-    ASSERT_FALSE(display.name.empty()) << "no X display of our own could be started";
+    ASSERT_FALSE(display.name.empty()) << "no X display of our own came up (Xvfb -displayfd)";
     const mog::test::ScratchFolder scratch("gutterbite-effects");
     const std::filesystem::path& folder = scratch.root;
     const std::string res = std::string(GUTTERBITE_SOURCE_DIR) + "/res/";

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pause and focus in a real window, as a player meets them: the game started through a
-# symbolic link, a key let go in another window, the picture and the processor while paused.
+# symbolic link, a key let go in another window, the picture and the processor while paused,
+# and an Escape that went down in another window let go in the game.
 # Usage: pause_in_a_real_window.sh GAME   (needs Xvfb, xdotool and ImageMagick)
 set -uo pipefail
 game=$(realpath "$1")
@@ -18,6 +19,8 @@ cpu_share() {
 pause_sign() { [ "$(white_pixels "$1" 300 60 490 300)" -gt 100 ]; }
 # The picture is no longer the paused one.
 resumed_from_paused() { [ "$(differing paused "$1" 1280 768 0 0)" -gt 0 ]; }
+# In play again after the pause: the sign gone and the health bar still up.
+playing_on() { ! pause_sign "$1" && full_health "$1"; }
 # The root window takes the keyboard focus, as when the player clicks elsewhere. The pointer
 # leaves the game's window first: with the focus on the root, the X server hands key events
 # to the window under the pointer.
@@ -74,6 +77,20 @@ shot later
 road="1169 120 55 380"
 value=$(differing resumed later $road); [ "$value" -eq 0 ] || fail "the monster walks on after P ($value pixels)"
 value=$(differing paused resumed 1280 768 0 0); [ "$value" -gt 0 ] || fail "P did not resume"
+
+# Paused behind a dialog that the player closes with Escape: the key goes down in the other
+# window and comes up in the game, which must not take it for its own Escape.
+unfocus
+xdotool keydown Escape
+xdotool windowfocus --sync "$wid"
+xdotool keyup Escape
+wait_for escaped 5 pause_sign || fail "no pause sign after the focus came back"
+# The second's wait is the measurement: an Escape taken for the game's would fade to the menu.
+sleep 1
+shot after-escape
+pause_sign after-escape || fail "an Escape that went down in another window ended the run"
+key p
+wait_for playing-on 5 playing_on || fail "the game did not play on after an Escape from elsewhere"
 
 echo "pause in a real window: $failures failures"
 [ "$failures" -eq 0 ]

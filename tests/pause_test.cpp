@@ -1,6 +1,7 @@
 // Pause, focus and held keys in the whole game as it ships, driven through the real loop with
 // a fake clock and scripted window events.
 
+#include "PadEvent.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "screens/Menu.hpp"
@@ -13,7 +14,11 @@
 
 namespace {
 
+using mog::GamepadMapper;
 using mog::test::keyEvent;
+using mog::test::padButton;
+using mog::test::padConnection;
+using mog::test::padMoved;
 using mog::test::pressed;
 using mog::test::released;
 using mog::test::Replay;
@@ -146,18 +151,61 @@ TEST_F(PauseTest, AKeyLetGoInAnotherWindowDoesNotKeepTheMonsterWalking)
     EXPECT_EQ(game().monsterX, x);
 }
 
-TEST_F(PauseTest, APadPulledOutWhileLeaningLetsGoOfTheArrow)
+TEST_F(PauseTest, APadPulledOutLetsGoOfWhatItHolds)
 {
-    sf::Event lean;
-    lean.type = sf::Event::JoystickMoved;
-    lean.joystickMove = {0, sf::Joystick::X, -100.f};
-    replay.pass({lean});
+    replay.pass({padMoved(sf::Joystick::X, -100.f)});
     ASSERT_TRUE(game().keyLeft);
-    sf::Event unplugged;
-    unplugged.type = sf::Event::JoystickDisconnected;
-    unplugged.joystickConnect = {0};
-    replay.pass({unplugged});
+    replay.pass({padConnection(false)});
     EXPECT_FALSE(game().keyLeft);
+
+    // Pulled out with its pause button held, it leaves the keyboard's P working.
+    replay.pass({padConnection(true), padButton(true, GamepadMapper::pauseButton)});
+    ASSERT_TRUE(game().paused);
+    replay.pass({padConnection(false)});
+    replay.tap(sf::Keyboard::P);
+    EXPECT_FALSE(game().paused);
+}
+
+TEST_F(PauseTest, AnEscapeLetGoOfAfterTheFocusCameBackPlaysOn)
+{
+    // Paused behind a dialog that the player closes with Escape: the key goes down there and
+    // comes up here.
+    replay.pass({windowEvent(sf::Event::LostFocus)});
+    replay.pass({windowEvent(sf::Event::GainedFocus), keyEvent(released, sf::Keyboard::Escape)});
+    passes(30);
+    EXPECT_EQ(current(), mog::IngameModule);
+    EXPECT_FALSE(game().leaving);
+
+    // An Escape that goes down here, even in the next level's fade-in, counts when let go of.
+    replay.tap(sf::Keyboard::P);
+    game().eatenCount = mog::levelTable[0].eatTarget;
+    ASSERT_TRUE(replay.passUntil([&] { return game().levelIndex == 1; }, 300));
+    ASSERT_NE(game().fadeIn, 0);
+    replay.press(sf::Keyboard::Escape);
+    ASSERT_TRUE(replay.passUntil([&] { return game().fadeIn == 0; }, 20));
+    EXPECT_FALSE(game().leaving);
+    replay.release(sf::Keyboard::Escape);
+    EXPECT_TRUE(game().leaving);
+}
+
+TEST_F(PauseTest, AStickHeldIntoTheNextLevelWalksSoonAfterItsFadeIn)
+{
+    // The stick leans from before the level's end, or from the middle of the next one's fade-in.
+    for (const bool leanFirst : {true, false}) {
+        SCOPED_TRACE(leanFirst ? "held through the change of level" : "pushed during the fade-in");
+        const std::int32_t level = game().levelIndex;
+        if (leanFirst)
+            replay.pass({padMoved(sf::Joystick::X, 100.f)});
+        game().eatenCount = mog::levelTable[static_cast<std::size_t>(level)].eatTarget;
+        ASSERT_TRUE(replay.passUntil([&] { return game().levelIndex == level + 1 && game().fadeIn <= 5; }, 300));
+        if (!leanFirst)
+            replay.pass({padMoved(sf::Joystick::X, 100.f)});
+        ASSERT_TRUE(replay.passUntil([&] { return game().fadeIn == 0; }, 20));
+        const std::int32_t walked = game().walkCounter;
+        // Half a second of steps.
+        EXPECT_TRUE(replay.passUntil([&] { return game().walkCounter != walked; }, 15));
+        replay.pass({padMoved(sf::Joystick::X, 0.f)});
+    }
 }
 
 TEST_F(PauseTest, EscapeWhilePausedGoesBackToTheMenuWithTheTheme)

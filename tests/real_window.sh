@@ -3,14 +3,21 @@
 shots=$(mktemp -d)
 failures=0
 
-display=":$((500 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display ALSOFT_DRIVERS=null
-# The game's records and settings go to scratch folders, never to a real home.
-export HOME=$shots/home XDG_DATA_HOME=$shots/data XDG_CONFIG_HOME=$shots/config
+# The server picks a free display number itself and writes it once it is ready to take
+# clients: scripts running side by side never share a display.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$shots/display" >/dev/null 2>&1 & xvfb=$!
 pid=""
 trap 'kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1 100); do
+  grep -q '^[0-9][0-9]*$' "$shots/display" 2>/dev/null && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q '^[0-9][0-9]*$' "$shots/display" 2>/dev/null || { echo "FAILED: no X display of our own came up (Xvfb -displayfd)"; exit 1; }
+export DISPLAY=":$(cat "$shots/display")" ALSOFT_DRIVERS=null
+# The game's records and settings go to scratch folders, never to a real home.
+export HOME=$shots/home XDG_DATA_HOME=$shots/data XDG_CONFIG_HOME=$shots/config
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAILED: the X display $DISPLAY does not answer"; exit 1; }
 
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
@@ -81,10 +88,10 @@ menu_at_rest() {
   shot "$1-again"
   [ "$(differing "$1" "$1-again" 1169 356 55 14)" -eq 0 ] && [ "$(differing "$1" "$1-again" 320 350 903 400)" -eq 0 ]
 }
-# In play with the objective posted: full hearts in the health bar (canvas 5..37, 5..13),
-# a colour only play shows, and white text over it.
-in_play() {
+# Hearts in the health bar (canvas 5..37, 5..13), a colour only play shows.
+full_health() {
   [ "$(convert "$shots/$1.png" -crop 224x64+90+54 +repage -fill black +opaque 'rgb(182,31,33)' -fill white \
-       -opaque 'rgb(182,31,33)' -format '%[fx:round(mean*w*h)]' info:)" -gt 100 ] &&
-    [ "$(white_pixels "$1" 700 240 55 14)" -gt 50 ]
+       -opaque 'rgb(182,31,33)' -format '%[fx:round(mean*w*h)]' info:)" -gt 100 ]
 }
+# In play with the objective posted: the health bar, and white text over it.
+in_play() { full_health "$1" && [ "$(white_pixels "$1" 700 240 55 14)" -gt 50 ]; }

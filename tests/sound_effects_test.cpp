@@ -344,6 +344,9 @@ TEST_F(MuteTest, MNeverReachesTheScreens)
     Application app;
     for (int i = 0; i < 4; ++i)
         app.modules[i] = std::make_unique<test::RecordingModule>(i, log);
+    app.windowHasFocus = [] {
+        return true;
+    };
     ASSERT_TRUE(app.initModules());
     ASSERT_TRUE(app.createWindow());
     std::vector<sf::Event> events = {test::keyEvent(sf::Event::KeyPressed, sf::Keyboard::M),

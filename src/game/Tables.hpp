@@ -70,7 +70,7 @@ constexpr int passerByCellHeight = 27;
 constexpr int passerByKindStride = 2 * passerByCellWidth;
 constexpr int endless = -1;
 
-inline const std::array<LevelSpec, 11> levelTable = {{
+inline constexpr std::array<LevelSpec, 11> levelTable = {{
     {10, 0, 10, -1, true},
     {10, 10, 10, -1, true},
     {20, 0, 5, 0, true},
@@ -83,6 +83,26 @@ inline const std::array<LevelSpec, 11> levelTable = {{
     {40, 35, 10, 3, true},
     {40, 35, -1, 4, true},
 }};
+
+// Every row can be played: speeds are drawn with rand() % spread, so a spread of 0 would
+// divide by zero (a car spread of 0 means no cars, and no draw); a target is a count or
+// endless; a required kind is a kind or any.
+constexpr bool playable(const LevelSpec& row)
+{
+    return row.passerSpeed > 0 && row.carSpeed >= 0 && (row.eatTarget > 0 || row.eatTarget == endless) &&
+        row.requiredKind >= anyKind &&
+        row.requiredKind < static_cast<std::int32_t>(std::tuple_size<decltype(kindNames)>::value);
+}
+
+constexpr bool allPlayable(const std::array<LevelSpec, 11>& table)
+{
+    for (const LevelSpec& row : table) {
+        if (!playable(row))
+            return false;
+    }
+    return true;
+}
+static_assert(allPlayable(levelTable), "a level row has a speed spread, target or kind out of range");
 
 // The monster's bite figure for biteTimer / 4: it rises through 0..3 and sinks back.
 constexpr std::array<int, 9> biteFrames = {0, 1, 2, 3, 3, 2, 1, 0, 0};

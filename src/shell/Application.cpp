@@ -27,6 +27,12 @@ bool isKeyEvent(const sf::Event& event, sf::Keyboard::Key key)
     return (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) && event.key.code == key;
 }
 
+// F11 and M belong to the window, not to the screens.
+bool isWindowKey(const sf::Event& event)
+{
+    return isKeyEvent(event, sf::Keyboard::F11) || isKeyEvent(event, sf::Keyboard::M);
+}
+
 // What a colour with its alpha looks like blended over opaque black.
 sf::Color overBlack(sf::Color colour)
 {
@@ -42,7 +48,8 @@ Application::Application()
       accumulator(sf::Time::Zero),
       takeElapsedTime([this] { return clock.restart(); }),
       pause([](sf::Time duration) { sf::sleep(duration); }),
-      nextEvent([this](sf::Event& event) { return window.pollEvent(event); })
+      nextEvent([this](sf::Event& event) { return window.pollEvent(event); }),
+      windowHasFocus([this] { return window.hasFocus(); })
 {
 }
 
@@ -107,6 +114,8 @@ bool Application::createWindow()
     canvas.clear(sf::Color::Black);
     currentModule = IntroModule;
     clock.restart();
+    // Nothing is held yet and the splash screen ignores the focus: this cannot end the game.
+    followWindowFocus();
     return true;
 }
 
@@ -218,20 +227,18 @@ bool Application::dispatch(const sf::Event& event)
     return !keyBindings.translate(translated) || deliver(translated);
 }
 
-// F11 and M belong to the window, not to the screens: they never see them.
+// F11 and M belong to the window, not to the screens: they never see them. False once the
+// game is to end.
 bool Application::takeWindowKey(const sf::Event& event)
 {
-    if (isKeyEvent(event, sf::Keyboard::F11)) {
-        if (event.type == sf::Event::KeyPressed)
-            toggleFullscreen();
+    if (event.type != sf::Event::KeyPressed)
+        return true;
+    if (event.key.code == sf::Keyboard::M) {
+        toggleSound();
         return true;
     }
-    if (isKeyEvent(event, sf::Keyboard::M)) {
-        if (event.type == sf::Event::KeyPressed)
-            toggleSound();
-        return true;
-    }
-    return false;
+    toggleFullscreen();
+    return followWindowFocus();
 }
 
 // The releases of the keys held now will go to another window: the screen gets them here.
@@ -239,15 +246,36 @@ bool Application::loseFocus()
 {
     focused = false;
     keyBindings.letGoOfAll();
-    return deliverAll(heldKeys.releaseAll(currentModule));
+    for (const sf::Event& release : heldKeys.releaseAll(currentModule)) {
+        if (!handToScreen(release))
+            return false;
+    }
+    return true;
 }
 
-// Hands one event to the window or the current screen, unless it belongs to a key that went
-// down on another screen; false once the game is to end.
+// A new window may open without the focus (a window manager that prevents focus stealing), and
+// then no event says so: the window is asked, and a change is handled as if an event told it.
+bool Application::followWindowFocus()
+{
+    const bool hasFocus = windowHasFocus();
+    if (hasFocus == focused)
+        return true;
+    sf::Event change;
+    change.type = hasFocus ? sf::Event::GainedFocus : sf::Event::LostFocus;
+    return dispatch(change);
+}
+
+// Hands one event to the window or the current screen, unless it belongs to a key that did not
+// go down on that screen; false once the game is to end.
 bool Application::deliver(const sf::Event& event)
 {
-    if (takeWindowKey(event) || !heldKeys.admit(event, currentModule))
-        return true;
+    if (isWindowKey(event))
+        return takeWindowKey(event);
+    return !heldKeys.admit(event, currentModule) || handToScreen(event);
+}
+
+bool Application::handToScreen(const sf::Event& event)
+{
     return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
 }
 
@@ -265,6 +293,8 @@ bool Application::runSteps(std::int64_t steps)
     for (std::int64_t i = 0; i < steps; ++i) {
         soundSwitch.step();
         flashes.step();
+        if (!deliverAll(gamepad.repeatArrows(stepPace())))
+            return false;
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;
     }

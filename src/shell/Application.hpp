@@ -78,6 +78,8 @@ public:
     std::function<sf::Time()> takeElapsedTime;
     std::function<void(sf::Time)> pause;
     std::function<bool(sf::Event&)> nextEvent;
+    // Whether the window has the keyboard focus now; tests decide for themselves.
+    std::function<bool()> windowHasFocus;
 
     Application();
     ~Application();
@@ -109,7 +111,9 @@ private:
     bool deliverAll(const std::vector<sf::Event>& events);
     bool takeWindowKey(const sf::Event& event);
     void applySettings();
+    bool handToScreen(const sf::Event& event);
     bool loseFocus();
+    bool followWindowFocus();
     void openWindow();
     void toggleFullscreen();
     void toggleSound();

@@ -46,6 +46,7 @@ std::int8_t leaningOf(float position)
 GamepadMapper::GamepadMapper()
     : buttonKeys(buttonKeysFor(Settings().buttons))
 {
+    forgetPresses();
 }
 
 GamepadMapper::ButtonKeys GamepadMapper::buttonKeysFor(const std::array<std::vector<unsigned>, actionCount>& buttons)
@@ -63,24 +64,37 @@ std::vector<sf::Event> GamepadMapper::translate(const sf::Event& event)
 {
     switch (event.type) {
     case sf::Event::JoystickButtonPressed:
+        return translateButton(event.joystickButton, true);
     case sf::Event::JoystickButtonReleased:
-        return translateButton(event);
+        return translateButton(event.joystickButton, false);
     case sf::Event::JoystickMoved:
         return translateAxis(event.joystickMove);
     case sf::Event::JoystickDisconnected:
-        return releaseArrows(event.joystickConnect.joystickId);
+        return letGo(event.joystickConnect.joystickId);
+    case sf::Event::LostFocus:
+        // The window lets go of every key it held; what the pads hold now is no longer ours.
+        focused = false;
+        forgetPresses();
+        return {};
+    case sf::Event::GainedFocus:
+        focused = true;
+        return {};
     default:
         return {};
     }
 }
 
-std::vector<sf::Event> GamepadMapper::translateButton(const sf::Event& event) const
+std::vector<sf::Event> GamepadMapper::translateButton(const sf::Event::JoystickButtonEvent& button, bool pressed)
 {
-    const auto type = event.type == sf::Event::JoystickButtonPressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    const unsigned button = event.joystickButton.button;
-    if (button >= buttonKeys.size() || buttonKeys[button] == sf::Keyboard::Unknown)
+    if (button.joystickId >= sf::Joystick::Count || button.button >= sf::Joystick::ButtonCount)
         return {};
-    return {keyEvent(type, buttonKeys[button])};
+    sf::Keyboard::Key& held = buttons[button.joystickId][button.button];
+    // The release goes with the key the press made, and only if the press was ours.
+    const sf::Keyboard::Key key = pressed ? (focused ? buttonKeys[button.button] : sf::Keyboard::Unknown) : held;
+    held = pressed ? key : sf::Keyboard::Unknown;
+    if (key == sf::Keyboard::Unknown)
+        return {};
+    return {keyEvent(pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased, key)};
 }
 
 std::vector<sf::Event> GamepadMapper::translateAxis(const sf::Event::JoystickMoveEvent& move)
@@ -92,15 +106,31 @@ std::vector<sf::Event> GamepadMapper::translateAxis(const sf::Event::JoystickMov
     return keys;
 }
 
-// A pad pulled out while it leans would otherwise hold its arrows down for ever.
-std::vector<sf::Event> GamepadMapper::releaseArrows(unsigned joystickId)
+// A pad pulled out while it leans or holds a button would otherwise hold them down for ever.
+std::vector<sf::Event> GamepadMapper::letGo(unsigned joystickId)
 {
     std::vector<sf::Event> keys;
     if (joystickId >= sf::Joystick::Count)
         return keys;
     for (std::size_t axis = 0; axis < sf::Joystick::AxisCount; ++axis)
         lean(joystickId, static_cast<sf::Joystick::Axis>(axis), 0, keys);
+    for (sf::Keyboard::Key& held : buttons[joystickId]) {
+        if (held != sf::Keyboard::Unknown)
+            keys.push_back(keyEvent(sf::Event::KeyReleased, held));
+        held = sf::Keyboard::Unknown;
+    }
     return keys;
+}
+
+// Every control still held stays held, but none of them pressed anything in this window.
+void GamepadMapper::forgetPresses()
+{
+    for (Buttons& pad : buttons)
+        pad.fill(sf::Keyboard::Unknown);
+    for (auto& pad : axes) {
+        for (Axis& axis : pad)
+            axis.pressed = false;
+    }
 }
 
 // Moves one axis to a new leaning, adding the arrow releases and presses that makes.
@@ -109,12 +139,35 @@ void GamepadMapper::lean(unsigned joystickId, sf::Joystick::Axis axis, std::int8
     AxisArrows arrows{};
     if (!arrowsFor(axis, povUpIsPositive, arrows))
         return;
-    std::int8_t& was = leaning[joystickId][axis];
-    if (was != 0 && now != was)
-        keys.push_back(keyEvent(sf::Event::KeyReleased, was < 0 ? arrows.negative : arrows.positive));
-    if (now != 0 && now != was)
+    Axis& state = axes[joystickId][axis];
+    if (now == state.leaning)
+        return;
+    if (state.pressed)
+        keys.push_back(keyEvent(sf::Event::KeyReleased, state.leaning < 0 ? arrows.negative : arrows.positive));
+    state.leaning = now;
+    state.pressed = now != 0 && focused;
+    state.untilRepeat = repeatDelay;
+    if (state.pressed)
         keys.push_back(keyEvent(sf::Event::KeyPressed, now < 0 ? arrows.negative : arrows.positive));
-    was = now;
+}
+
+std::vector<sf::Event> GamepadMapper::repeatArrows(sf::Time elapsed)
+{
+    std::vector<sf::Event> keys;
+    for (auto& pad : axes) {
+        for (std::size_t axis = 0; axis < pad.size(); ++axis) {
+            Axis& state = pad[axis];
+            AxisArrows arrows{};
+            if (!state.pressed || !arrowsFor(static_cast<sf::Joystick::Axis>(axis), povUpIsPositive, arrows))
+                continue;
+            state.untilRepeat -= elapsed;
+            if (state.untilRepeat > sf::Time::Zero)
+                continue;
+            keys.push_back(keyEvent(sf::Event::KeyPressed, state.leaning < 0 ? arrows.negative : arrows.positive));
+            state.untilRepeat = repeatInterval;
+        }
+    }
+    return keys;
 }
 
 } // namespace mog

@@ -2,6 +2,7 @@
 
 #include "save/Settings.hpp"
 
+#include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Joystick.hpp>
 
@@ -14,7 +15,12 @@ namespace mog {
 // Turns gamepad events into the key events the screens already understand: stick and
 // D-pad to the arrows, and each button to the key of its action (by default the first face
 // button to Space, the fourth to P, Start to Return and Back to Escape), each pressed and
-// released like a key. A pad that is pulled out lets go of its arrows.
+// released like a key. A leaning stick repeats its arrow as a held key does. A pad that is
+// pulled out lets go of everything it holds.
+//
+// The pads are read whichever window has the focus: in the background they change nothing,
+// and a control held when the focus goes or comes back acts only once it is let go and
+// pressed again.
 class GamepadMapper {
 public:
     // Button numbers of the usual layout (first and fourth face buttons, Back, Start).
@@ -24,6 +30,10 @@ public:
     static constexpr unsigned startButton = 7;
     // How far a stick must lean, out of 100, to count as a held arrow.
     static constexpr float deadZone = 50.f;
+    // A leaning stick presses its arrow again after this long, then this often, close to a
+    // keyboard's own repeat.
+    static inline const sf::Time repeatDelay = sf::milliseconds(500);
+    static inline const sf::Time repeatInterval = sf::microseconds(33333);
     // The operating systems disagree on the D-pad's vertical axis: up is positive on
     // Windows and negative elsewhere (Linux reports it as the kernel does).
 #if defined(_WIN32)
@@ -42,16 +52,31 @@ public:
     static ButtonKeys buttonKeysFor(const std::array<std::vector<unsigned>, actionCount>& buttons);
 
     // The key events for one window event; none for anything that is not a gamepad event
-    // or does not change what is held.
+    // or does not change what is held. Follows the window's focus from its events.
     std::vector<sf::Event> translate(const sf::Event& event);
 
-private:
-    // Which way each axis of each pad leans now: -1, 0 or +1.
-    std::array<std::array<std::int8_t, sf::Joystick::AxisCount>, sf::Joystick::Count> leaning{};
+    // The repeated arrow presses of the leaning sticks, as time goes by.
+    std::vector<sf::Event> repeatArrows(sf::Time elapsed);
 
-    std::vector<sf::Event> translateButton(const sf::Event& event) const;
+private:
+    // One axis of one pad: which way it leans now (-1, 0 or +1), whether that lean pressed
+    // its arrow in this window, and the time left until the arrow's next repeat.
+    struct Axis {
+        std::int8_t leaning = 0;
+        bool pressed = false;
+        sf::Time untilRepeat;
+    };
+    // The key each held button pressed in this window; Unknown for none.
+    using Buttons = std::array<sf::Keyboard::Key, sf::Joystick::ButtonCount>;
+
+    bool focused = true;
+    std::array<std::array<Axis, sf::Joystick::AxisCount>, sf::Joystick::Count> axes{};
+    std::array<Buttons, sf::Joystick::Count> buttons{};
+
+    std::vector<sf::Event> translateButton(const sf::Event::JoystickButtonEvent& button, bool pressed);
     std::vector<sf::Event> translateAxis(const sf::Event::JoystickMoveEvent& move);
-    std::vector<sf::Event> releaseArrows(unsigned joystickId);
+    std::vector<sf::Event> letGo(unsigned joystickId);
+    void forgetPresses();
     void lean(unsigned joystickId, sf::Joystick::Axis axis, std::int8_t now, std::vector<sf::Event>& keys);
 };
 

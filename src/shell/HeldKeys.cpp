@@ -24,8 +24,9 @@ bool HeldKeys::admit(const sf::Event& event, std::int32_t module)
             owner = module;
         return owner == module;
     }
-    // A release of a key never seen going down (it went down in another window) still counts.
-    const bool admitted = owner == up || owner == module;
+    // Only the screen that saw the key go down gets its release: a key that went down in
+    // another window, or before the game started, was never this screen's to let go.
+    const bool admitted = owner == module;
     owner = up;
     return admitted;
 }

@@ -10,7 +10,8 @@ namespace mog {
 
 // Which keys are down, and on which screen each went down. A key belongs to the screen that
 // saw it go down: another screen ignores its auto-repeats and its release, so a key held
-// through a change of screen does nothing until it is pressed again.
+// through a change of screen does nothing until it is pressed again. No screen gets the
+// release of a key it never saw go down.
 class HeldKeys {
 public:
     HeldKeys();
