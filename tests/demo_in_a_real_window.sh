@@ -29,6 +29,11 @@ monster_on_road() {
 }
 # The monster is out of its hole, walking on the road.
 walking() { monster_on_road "$1" && [ "$(convert "$shots/$1-monster.png" -format '%[fx:round(mean*w*h)]' info:)" -gt 100 ]; }
+# The monster is somewhere else on the road than in the first picture of it walking.
+moved_on() {
+  monster_on_road "$1" &&
+    [ "$(compare -metric AE "$shots/walking-monster.png" "$shots/$1-monster.png" null: 2>&1)" -gt 0 ]
+}
 # The menu's items Credit and Exit (canvas x 0 to 118, rows 60 to 91), neither selected.
 lower_items="826 256 55 494"
 
@@ -39,12 +44,10 @@ wait_for menu 15 menu_at_rest || fail "the menu did not come to rest"
 # Twenty seconds without a key: the game shows itself.
 wait_for demo 40 demo_sign || fail "no demo sign after the menu was left alone"
 wait_for walking 20 walking || fail "the monster never left its hole"
-# The half second's wait is the measurement: the monster walks on.
-sleep 0.5
-shot walking-later
-monster_on_road walking-later
-value=$(compare -metric AE "$shots/walking-monster.png" "$shots/walking-later-monster.png" null: 2>&1)
-[ "$value" -gt 0 ] || fail "the monster stands still in the demo"
+# The monster walks on. The street scrolls to follow it, so its picture on the road can stay
+# the same for a while (between two frames of its walk, or standing at a hole): it need only
+# change at some moment within a few seconds.
+wait_for walking-later 8 moved_on || fail "the monster stands still in the demo"
 # The sleep inside is the measurement: the processor used over five seconds of the demo.
 demo=$(cpu_share 5)
 

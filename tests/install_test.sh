@@ -21,14 +21,17 @@ cd "$work/elsewhere"
 
 # Starts the installed game one way; a game that cannot find its res/ ends at once with exit
 # code 1, one that did opens its window.
+# The window is searched for once a round and the first sighting counts: a search can fail
+# now and then while other tests' windows come and go on the same display.
 starts() {
   "$@" >"$work/game.log" 2>&1 & game=$!
+  local seen=""
   for _ in $(seq 1 200); do
     kill -0 "$game" 2>/dev/null || { echo "the game ended early ($*):"; cat "$work/game.log"; exit 1; }
-    xdotool search --pid "$game" --name '^Gutterbite$' >/dev/null 2>&1 && break
+    xdotool search --pid "$game" --name '^Gutterbite$' >/dev/null 2>&1 && { seen=yes; break; }
     sleep 0.05
   done
-  xdotool search --pid "$game" --name '^Gutterbite$' >/dev/null 2>&1 || { echo "no window ($*)"; exit 1; }
+  [ -n "$seen" ] || { echo "no window ($*)"; exit 1; }
   kill "$game"; wait "$game" 2>/dev/null || true
   echo "installed game started from $PWD: $*"
 }
