@@ -7,6 +7,7 @@
 //   GUTTERBITE_SOAK_STEPS  steps to play (default 30000)
 //   GUTTERBITE_SOAK_SEED   the person's seed (default 7)
 
+#include "Environment.hpp"
 #include "KeyEvent.hpp"
 #include "PadEvent.hpp"
 #include "ScratchFolder.hpp"
@@ -36,17 +37,12 @@
 namespace {
 
 using namespace mog;
+using mog::test::fromEnvironment;
 using mog::test::keyEvent;
 using mog::test::padButton;
 using mog::test::padConnection;
 using mog::test::padMoved;
 using mog::test::windowEvent;
-
-std::int64_t fromEnvironment(const char* name, std::int64_t fallback)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoll(value) : fallback;
-}
 
 // The keys the person plays with; F11 is left out, as a new window for every press would make
 // the soak crawl.

@@ -4,6 +4,7 @@
 //   GUTTERBITE_SOAK_STEPS  steps to play (default 30000)
 //   GUTTERBITE_SOAK_SEED   the player's seed (default 7)
 
+#include "Environment.hpp"
 #include "FileText.hpp"
 #include "ScratchFolder.hpp"
 #include "ScriptedPlayer.hpp"
@@ -26,15 +27,10 @@ namespace {
 
 using namespace mog;
 using mog::test::contentsOf;
+using mog::test::fromEnvironment;
 using mog::test::keyEvent;
 using mog::test::ScratchFolder;
 using mog::test::ScriptedPlayer;
-
-std::int64_t fromEnvironment(const char* name, std::int64_t fallback)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoll(value) : fallback;
-}
 
 // Skips the splash now and then, starts games from the menu (and sometimes watches the
 // credits, or leaves the menu alone until a demo plays and ends it after a while), plays

@@ -11,12 +11,10 @@ HeldKeys::HeldKeys()
 
 bool HeldKeys::admit(const sf::Event& event, std::int32_t module)
 {
+    if (!isKnownKeyEvent(event))
+        return true;
     const bool pressed = event.type == sf::Event::KeyPressed;
-    if (!pressed && event.type != sf::Event::KeyReleased)
-        return true;
     const sf::Keyboard::Key key = event.key.code;
-    if (key < 0 || key >= sf::Keyboard::KeyCount)
-        return true;
     std::int32_t& owner = downOn[static_cast<std::size_t>(key)];
     if (pressed) {
         // A first press makes the key this screen's; its repeats go where it went down.

@@ -1,5 +1,7 @@
 #include "shell/KeyBindings.hpp"
 
+#include "shell/KeyEvent.hpp"
+
 namespace mog {
 
 KeyBindings::KeyBindings()
@@ -22,14 +24,11 @@ KeyBindings::KeyBindings(const std::array<std::vector<sf::Keyboard::Key>, action
 
 bool KeyBindings::translate(sf::Event& event)
 {
+    // Keys the library does not know are bound to nothing.
+    if (!isKnownKeyEvent(event))
+        return true;
     const bool pressed = event.type == sf::Event::KeyPressed;
-    if (!pressed && event.type != sf::Event::KeyReleased)
-        return true;
-    const sf::Keyboard::Key key = event.key.code;
-    // The library reports keys it does not know as Unknown; none of them is bound.
-    if (key < 0 || key >= sf::Keyboard::KeyCount)
-        return true;
-    const auto code = static_cast<std::size_t>(key);
+    const auto code = static_cast<std::size_t>(event.key.code);
     held[code] = pressed;
     event.key.code = standsFor[code];
     return event.key.code != sf::Keyboard::Unknown && (pressed || !anotherHeldFor(event.key.code));
