@@ -71,10 +71,10 @@ TEST(Settings, WithoutAFileEverythingIsAsTheGameShips)
 TEST(Settings, ReadsEveryKindOfLineAndRefusesBadOnesByTheirLine)
 {
     const ReadingCase cases[] = {
-        {"sound = off\nfullscreen = on\ncalm = on\nspeed = 50\n",
+        {"sound = off\nfullscreen = on\ncalm = on\nspeed = 50\nhints = off\nclassic = on\n",
          {},
          [](const Settings& s) {
-             return !s.sound && s.fullscreen && s.calm && s.speed == 50;
+             return !s.sound && s.fullscreen && s.calm && s.speed == 50 && !s.hints && s.classic;
          }},
         {"# a comment\n\n   \t\nsound=off   # quiet at night\r\n  speed =  70\r\n",
          {},
@@ -213,6 +213,18 @@ TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(mog::rewriteSettings(c.text, c.name, c.value), c.rewritten);
     }
+}
+
+TEST(Settings, ScreensNameTheKeyThePlayerBound)
+{
+    std::vector<SettingsComplaint> complaints;
+    const Settings settings = mog::readSettings("key.pause = Q, P\nkey.car = Enter\nkey.left =\n", complaints);
+    EXPECT_EQ(mog::boundKeyName(settings, sf::Keyboard::P), "Q");
+    EXPECT_EQ(mog::boundKeyName(settings, sf::Keyboard::Enter), "Return");
+    EXPECT_EQ(mog::boundKeyName(settings, sf::Keyboard::Space), "Space");
+    // An action left with no key, and a key no action has, go by their own names.
+    EXPECT_EQ(mog::boundKeyName(settings, sf::Keyboard::Left), "Left");
+    EXPECT_EQ(mog::boundKeyName(settings, sf::Keyboard::X), "X");
 }
 
 TEST(KeyNames, EveryKeyHasOneNameThatReadsBack)

@@ -266,6 +266,10 @@ bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
         readOnOff(settings.fullscreen);
     else if (parts.name == calmSetting)
         readOnOff(settings.calm);
+    else if (parts.name == hintsSetting)
+        readOnOff(settings.hints);
+    else if (parts.name == classicSetting)
+        readOnOff(settings.classic);
     else if (parts.name == speedSetting) {
         const auto speed = std::find_if(Settings::speeds.begin(), Settings::speeds.end(), [&](std::int32_t percent) {
             return parts.value == std::to_string(percent);
@@ -302,6 +306,15 @@ Settings::Settings()
     : keys(defaultKeys()),
       buttons(defaultButtons())
 {
+}
+
+std::string boundKeyName(const Settings& settings, sf::Keyboard::Key ownKey)
+{
+    for (std::size_t action = 0; action < actionCount; ++action) {
+        if (actions[action].key == ownKey && !settings.keys[action].empty())
+            return keyName(settings.keys[action].front());
+    }
+    return keyName(ownKey);
 }
 
 const char* onOff(bool on)

@@ -31,6 +31,8 @@ inline const std::string soundSetting = "sound";
 inline const std::string fullscreenSetting = "fullscreen";
 inline const std::string speedSetting = "speed";
 inline const std::string calmSetting = "calm";
+inline const std::string hintsSetting = "hints";
+inline const std::string classicSetting = "classic";
 
 // What the player can set, at its defaults until a settings file says otherwise.
 struct Settings {
@@ -42,6 +44,11 @@ struct Settings {
     bool fullscreen = false;
     std::int32_t speed = fullSpeed;
     bool calm = false;
+    // Hints that teach the keys on the first levels, and captions on the demo.
+    bool hints = true;
+    // Every screen drawn as the game first drew it: no edges round the text, no progress in
+    // the corner, no hints.
+    bool classic = false;
     // The keys and the gamepad buttons of each action, in the order of actions.
     std::array<std::vector<sf::Keyboard::Key>, actionCount> keys;
     std::array<std::vector<unsigned>, actionCount> buttons;
@@ -66,6 +73,10 @@ Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& c
 // the new value and every other line stays as it stood; a file without such a line gains one
 // at its end.
 std::string rewriteSettings(const std::string& text, const std::string& name, const std::string& value);
+
+// The name of the first key the player bound to the action whose own key is `ownKey`, as
+// the screens show it ("Q" for a pause moved to Q); the own key's name for a key no action has.
+std::string boundKeyName(const Settings& settings, sf::Keyboard::Key ownKey);
 
 // "on" or "off".
 const char* onOff(bool on);
