@@ -84,6 +84,25 @@ TEST_F(BitmapTextTest, ColourModesPickTheirColoursAndRandomDraws)
     }
 }
 
+TEST_F(BitmapTextTest, EdgedTextHasAOnePixelEdgeAllRoundAndKeepsItsColour)
+{
+    const sf::Color gold(220, 215, 27);
+    fontSprite.setColor(gold);
+    std::srand(7);
+    const int next = std::rand();
+    std::srand(7);
+    mog::drawEdgedText(canvas, fontSprite, "a", 20, 20);
+    EXPECT_EQ(std::rand(), next) << "an edge draws no random number";
+    EXPECT_EQ(fontSprite.getColor(), gold);
+    const sf::Image image = picture();
+    for (const sf::Vector2u glyph : {sf::Vector2u(20, 20), sf::Vector2u(24, 26)})
+        EXPECT_EQ(image.getPixel(glyph.x, glyph.y), gold);
+    for (const sf::Vector2u edge : {sf::Vector2u(19, 19), sf::Vector2u(25, 20), sf::Vector2u(22, 27)})
+        EXPECT_EQ(image.getPixel(edge.x, edge.y), mog::textEdgeColour) << edge.x << "," << edge.y;
+    for (const sf::Vector2u outside : {sf::Vector2u(18, 20), sf::Vector2u(26, 20), sf::Vector2u(22, 28)})
+        EXPECT_EQ(image.getPixel(outside.x, outside.y), sf::Color(40, 40, 40)) << outside.x << "," << outside.y;
+}
+
 TEST_F(BitmapTextTest, EmptyTextDrawsNothing)
 {
     fontSprite.setPosition(50, 50);

@@ -68,6 +68,21 @@ void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::strin
     }
 }
 
+void drawEdgedText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
+                   std::int32_t y, sf::Color edgeColour)
+{
+    const sf::Color glyphColour = fontSprite.getColor();
+    fontSprite.setColor(edgeColour);
+    for (std::int32_t dy = -1; dy <= 1; ++dy) {
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0)
+                drawText(target, fontSprite, text, x + dx, y + dy, keepColour);
+        }
+    }
+    fontSprite.setColor(glyphColour);
+    drawText(target, fontSprite, text, x, y, keepColour);
+}
+
 int textWidth(const sf::Sprite& fontSprite, const std::string& text)
 {
     return glyphAdvance(fontSprite) * static_cast<int>(text.size());

@@ -25,6 +25,15 @@ constexpr std::int32_t keepColour = 2;
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
               std::int32_t colourMode, FlashColour* flashes = nullptr);
 
+// The colour of the edge round text drawn over the street: it reads against any light glyph.
+inline const sf::Color textEdgeColour = sf::Color::Black;
+
+// Draws text as drawText does in the sprite's colour, with a one-pixel edge all round in
+// edgeColour, so that it reads over any picture. The sprite keeps the glyphs' colour, as
+// drawText's keepColour leaves it. Draws no random numbers.
+void drawEdgedText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
+                   std::int32_t y, sf::Color edgeColour = textEdgeColour);
+
 // The width drawText gives one line of text: one advance per character, the gap after the
 // last glyph included, so that 15 characters at scale 1 take 90 pixels.
 int textWidth(const sf::Sprite& fontSprite, const std::string& text);
