@@ -311,39 +311,65 @@ TEST_F(MenuTest, TheTitleTrailsColouredCopiesBehindABlackAndAWhiteOne)
     EXPECT_EQ(atRest.getPixel(2, 2), streetColour);
 }
 
-TEST_F(MenuTest, CalmTheTitlesCopiesShareOneColourForTenStepsWithTheSameDraws)
+// Calm, large fields of colour must not flash: each copy keeps a colour of its own, taken in
+// turn from the palette past black and white, while the same random colours are drawn.
+TEST_F(MenuTest, CalmEachOfTheTitlesCopiesHoldsItsOwnColourWithTheSameDraws)
 {
-    step(20); // as above: ten draws for each of 54 copies
+    step(20); // as above: ten draws for each of 54 copies, the first at -14
     app.flashes.calm = true;
-    // The colour each picture would show, were it a new one, and the draw after the picture.
-    auto drawsOfAPicture = [](unsigned seed) {
+    auto drawAfterAPicture = [](unsigned seed) {
         std::srand(seed);
-        const sf::Color first = mog::palette[std::rand() % 16];
-        for (int i = 1; i < 10 * 54; ++i)
+        for (int i = 0; i < 10 * 54; ++i)
             std::rand();
         const int after = std::rand();
         std::srand(seed);
-        return std::pair{first, after};
+        return after;
     };
-    auto copiesShow = [](const sf::Image& image, sf::Color colour) {
+    auto copiesHoldTheirColours = [](const sf::Image& image) {
         for (int i = 0; i < 40; ++i) {
-            if (image.getPixel(i, i + 5) != colour)
+            if (image.getPixel(i, i + 5) != mog::palette[2 + (i + 14) % 14])
                 return false;
         }
         return true;
     };
-    const auto [held, afterFirst] = drawsOfAPicture(1);
-    EXPECT_TRUE(copiesShow(picture(), held));
+    const int afterFirst = drawAfterAPicture(1);
+    EXPECT_TRUE(copiesHoldTheirColours(picture()));
     EXPECT_EQ(std::rand(), afterFirst) << "one draw per glyph, calm or not";
-    for (int i = 1; i < 10; ++i) {
+    for (unsigned seed = 2; seed < 30; ++seed) {
         app.flashes.step();
-        drawsOfAPicture(i + 1);
-        EXPECT_TRUE(copiesShow(picture(), held)) << "after " << i << " steps";
+        drawAfterAPicture(seed);
+        EXPECT_TRUE(copiesHoldTheirColours(picture())) << "after " << seed - 1 << " steps";
     }
-    app.flashes.step();
-    const sf::Color next = drawsOfAPicture(11).first;
-    ASSERT_NE(next, held) << "choose another seed";
-    EXPECT_TRUE(copiesShow(picture(), next)) << "ten steps on, the colour changes";
+}
+
+TEST_F(MenuTest, AnArrowAfterTheChosenItemMarksItExceptInTheClassicLook)
+{
+    // Each item's place and the width of its text at twice the font's size.
+    struct Item {
+        int x, y, width;
+    };
+    const Item items[] = {{5, 46, 60}, {10, 61, 72}, {20, 76, 48}};
+    step(stepsToRest);
+    const auto whiteIn = [](const sf::Image& image, const Item& item) {
+        int white = 0;
+        for (int y = item.y; y < item.y + 14; ++y) {
+            for (int x = item.x + item.width + 4; x < item.x + item.width + 14; ++x)
+                white += image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == sf::Color::White;
+        }
+        return white;
+    };
+    for (int selected = 0; selected < 3; ++selected) {
+        SCOPED_TRACE("selected item " + std::to_string(selected));
+        menu->selectedItem = selected;
+        app.settings.classic = false;
+        const sf::Image marked = picture();
+        app.settings.classic = true;
+        const sf::Image classic = picture();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(whiteIn(marked, items[i]) > 0, i == selected) << "item " << i;
+            EXPECT_EQ(whiteIn(classic, items[i]), 0) << "item " << i;
+        }
+    }
 }
 
 TEST_F(MenuTest, TheMonsterIsDrawnOverTheTexts)

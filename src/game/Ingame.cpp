@@ -73,13 +73,17 @@ void Ingame::enter()
     pauseKeyHeld = false;
     demo = false;
     demoSteps = 0;
+    tutorial = Tutorial(*this);
 }
 
 void Ingame::advanceLevel()
 {
     const std::int32_t finished = levelIndex;
+    // What the player has learnt lasts the run.
+    const Tutorial::Lessons learnt = tutorial.learnt;
     enter();
     levelIndex = finished + 1;
+    tutorial.learnt = learnt;
     if (levelIndex <= lastLevel) {
         app->records.reachLevel(levelIndex + 1);
     } else {

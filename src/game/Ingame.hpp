@@ -4,6 +4,7 @@
 #include "game/FloatingText.hpp"
 #include "game/StreetActor.hpp"
 #include "game/Tables.hpp"
+#include "game/Tutorial.hpp"
 #include "shell/Module.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -73,6 +74,8 @@ public:
     bool demo = false;
     std::int32_t demoSteps = 0;
     DemoPlayer demoPlayer;
+    // Watches the game and draws its hints and the demo's captions; the game never reads it.
+    Tutorial tutorial;
 
     Ingame() = default;
     // Sprites point into this object's own textures.
@@ -136,14 +139,19 @@ private:
     void drawBackBite(sf::RenderTarget& target);
     void drawFrontLurk(sf::RenderTarget& target);
     void drawFrontBite(sf::RenderTarget& target);
+    void drawCoveredMonster(sf::RenderTarget& target);
+    void drawWalkingMonsterUnderNearLayer(sf::RenderTarget& target);
+    void drawLurkingEyes(sf::RenderTarget& target);
     void drawPassersBy(sf::RenderTarget& target, std::int32_t lane, float y);
     void drawCars(sf::RenderTarget& target);
     void drawHealthBar(sf::RenderTarget& target);
     void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
     void drawEatenCounter(sf::RenderTarget& target);
+    void drawHint(sf::RenderTarget& target);
     void drawFades(sf::RenderTarget& target);
     void drawPauseSign(sf::RenderTarget& target);
     void drawDemoSign(sf::RenderTarget& target);
+    void drawBoxedDemoSign(sf::RenderTarget& target);
 };
 
 } // namespace mog

@@ -17,6 +17,10 @@ constexpr int demoSignWidth = 67;
 constexpr int demoSignHeight = 16;
 constexpr int demoSignPadding = 1;
 constexpr int demoLineGap = 1;
+// One edged line in the top right corner, two pixels from the edges: above the back
+// sidewalk's cries, and right of the objective's first line, the only one this high.
+const std::string edgedDemoSign = "Demo: hit a key";
+constexpr int edgedDemoSignMargin = 2;
 } // namespace
 
 void Ingame::startDemo(std::int32_t demoLevel)
@@ -56,6 +60,21 @@ bool Ingame::endsDemo(const sf::Event& event) const
 
 // Steady and drawn from no random number, like the pause sign.
 void Ingame::drawDemoSign(sf::RenderTarget& target)
+{
+    if (app->settings.classic) {
+        drawBoxedDemoSign(target);
+        return;
+    }
+    // The sprite's colour carries over into the next picture's eaten counter: keep it.
+    const sf::Color colour = glyphSprite.getColor();
+    glyphSprite.setColor(sf::Color::White);
+    // The gap textWidth counts after the last glyph is where the edge goes.
+    const int left = static_cast<int>(app->canvasWidth()) - edgedDemoSignMargin - textWidth(glyphSprite, edgedDemoSign);
+    drawEdgedText(target, glyphSprite, edgedDemoSign, left, edgedDemoSignMargin + 1);
+    glyphSprite.setColor(colour);
+}
+
+void Ingame::drawBoxedDemoSign(sf::RenderTarget& target)
 {
     const int left = static_cast<int>(app->canvasWidth()) - demoSignWidth;
     sf::RectangleShape box(sf::Vector2f(demoSignWidth, demoSignHeight));

@@ -26,6 +26,14 @@ constexpr double pi = 3.14159265358979323846;
 constexpr int lineHeight = 8;
 constexpr int counterX = 5;
 constexpr int counterRise = 9;
+constexpr int hintBottomRow = 38;
+// The near layer is solid from this row down, over the road's lower edge.
+constexpr int nearLayerTop = 80;
+// The walking monster's part under the near layer shows through it, dimmed.
+constexpr sf::Uint8 seenThroughAlpha = 150;
+// The lurking monster's eyes in the front hole's image.
+const sf::IntRect leftLurkEye(6, 6, 5, 3);
+const sf::IntRect rightLurkEye(15, 6, 5, 3);
 
 const sf::IntRect& currentHole(std::int32_t holeIndex)
 {
@@ -56,10 +64,13 @@ void Ingame::draw(sf::RenderTarget& target)
     drawFrontLurk(target);
     drawPassersBy(target, nearLane, frontSidewalkY);
     drawFrontBite(target);
+    if (!app->settings.classic)
+        drawCoveredMonster(target);
     drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
     drawEatenCounter(target);
+    drawHint(target);
     if (demo)
         drawDemoSign(target);
     drawFades(target);
@@ -142,6 +153,41 @@ void Ingame::drawFrontBite(sf::RenderTarget& target)
     target.draw(monsterFrontSprite);
 }
 
+// Passers-by walk over a monster lurking in a front hole, and the near layer covers the
+// monster walking at the road's lower edge: it shows through them, so that it is never lost.
+void Ingame::drawCoveredMonster(sf::RenderTarget& target)
+{
+    if (!atHole)
+        drawWalkingMonsterUnderNearLayer(target);
+    else if (holeIndex > lastBackHole && biteTimer == 0)
+        drawLurkingEyes(target);
+}
+
+void Ingame::drawWalkingMonsterUnderNearLayer(sf::RenderTarget& target)
+{
+    const sf::FloatRect drawn = monsterSprite.getGlobalBounds();
+    const int coveredRows = static_cast<int>(drawn.top + drawn.height) - nearLayerTop;
+    if (coveredRows <= 0)
+        return;
+    const sf::IntRect cell = monsterSprite.getTextureRect();
+    sf::Sprite covered(textures[monsterTexture],
+                       {cell.left, cell.top + cell.height - coveredRows, cell.width, coveredRows});
+    covered.setPosition(drawn.left, drawn.top + drawn.height - static_cast<float>(coveredRows));
+    covered.setColor({255, 255, 255, seenThroughAlpha});
+    target.draw(covered);
+}
+
+void Ingame::drawLurkingEyes(sf::RenderTarget& target)
+{
+    const sf::IntRect& hole = currentHole(holeIndex);
+    for (const sf::IntRect& eye : {leftLurkEye, rightLurkEye}) {
+        sf::Sprite eyeSprite(textures[frontLurkTexture], eye);
+        eyeSprite.setPosition(static_cast<float>(hole.left + scrollX + eye.left),
+                              static_cast<float>(hole.top + eye.top));
+        target.draw(eyeSprite);
+    }
+}
+
 // Health can fall below 0 during the leave to the game-over screen: the bar then stays
 // empty rather than reading above its image.
 void Ingame::drawHealthBar(sf::RenderTarget& target)
@@ -183,6 +229,26 @@ void Ingame::drawEatenCounter(sf::RenderTarget& target)
     // Drawn in whatever colour the last message left on the sprite.
     const int y = static_cast<int>(app->canvasHeight()) - counterRise;
     drawText(target, glyphSprite, std::to_string(eatenCount), counterX, y, keepColour);
+}
+
+// Under the objective of up to four lines and over the sky, clear of the holes and of the
+// monster, which never climbs this high but for a bite from a back hole. A hint's last line
+// sits on hintBottomRow, so longer hints grow upwards.
+void Ingame::drawHint(sf::RenderTarget& target)
+{
+    if (app->settings.classic || !app->settings.hints || levelDoneTimer != 0)
+        return;
+    const std::vector<std::string> lines = tutorial.lines(*this, app->settings);
+    // The sprite's colour carries over into the next picture's eaten counter: keep it.
+    const sf::Color colour = glyphSprite.getColor();
+    glyphSprite.setColor(sf::Color::White);
+    const auto canvasWidth = static_cast<int>(app->canvasWidth());
+    int y = hintBottomRow - lineHeight * (static_cast<int>(lines.size()) - 1);
+    for (const std::string& line : lines) {
+        drawEdgedText(target, glyphSprite, line, (canvasWidth - textWidth(glyphSprite, line) + 1) / 2, y);
+        y += lineHeight;
+    }
+    glyphSprite.setColor(colour);
 }
 
 void Ingame::drawFades(sf::RenderTarget& target)

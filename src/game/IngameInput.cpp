@@ -74,8 +74,10 @@ void Ingame::callCar()
 {
     const std::size_t before = cars.size();
     spawnCar();
-    if (cars.size() > before)
+    if (cars.size() > before) {
         app->sounds.play(Effect::Horn);
+        tutorial.noteCarCall();
+    }
 }
 
 } // namespace mog

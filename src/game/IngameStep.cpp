@@ -37,6 +37,7 @@ bool Ingame::update(std::int64_t)
     spawnAtRandom();
     checkLevelCompletion();
     advanceFadeOut();
+    tutorial.watch(*this);
     return false;
 }
 

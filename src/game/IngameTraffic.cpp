@@ -88,12 +88,15 @@ void Ingame::bite()
         ++it;
     }
     // One cry of alarm however many turn at once.
-    if (turned)
+    if (turned) {
         app->sounds.play(Effect::Flee);
+        tutorial.noteFlight();
+    }
 }
 
 void Ingame::eat(const StreetActor& passerBy)
 {
+    tutorial.noteCatch();
     const int as = std::rand() % 5 + 1;
     const std::string cry = std::string(static_cast<std::size_t>(as), 'a') + "h!";
     const int cryRow = passerBy.lane == frontSidewalk ? frontCryRow : backCryRow;

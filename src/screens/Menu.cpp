@@ -2,6 +2,7 @@
 
 #include "game/Ingame.hpp"
 #include "gfx/BitmapText.hpp"
+#include "gfx/Palette.hpp"
 #include "shell/Application.hpp"
 #include "shell/GamepadMapper.hpp"
 
@@ -29,6 +30,12 @@ struct ItemLayout {
     std::int32_t x;
 };
 const ItemLayout itemLayouts[] = {{"Start", 5}, {"Credit", 10}, {"Exit", 20}};
+// The chosen item is marked by an arrow after it as well, pointing at it.
+const std::string choiceMark = "<";
+constexpr std::int32_t choiceMarkGap = 4;
+// A calm trail takes its colours in turn from the palette past black and white, the
+// title's own colours.
+constexpr std::size_t firstStillColour = 2;
 
 // Anything the player does with the keys or a pad, a stick resting near its middle aside.
 bool isPlayerInput(const sf::Event& event)
@@ -253,9 +260,27 @@ void Menu::draw(sf::RenderTarget& target)
 void Menu::drawTitle(sf::RenderTarget& target)
 {
     // Flickering copies trail behind the white title, with a black one right behind it.
-    for (std::int32_t i = trailStart; i < trailEnd; ++i)
-        drawText(target, fontSprite, titleText, i, i, i == trailEnd - 1 ? blackColour : rainbowColours, &app->flashes);
+    for (std::int32_t i = trailStart; i < trailEnd; ++i) {
+        if (i == trailEnd - 1)
+            drawText(target, fontSprite, titleText, i, i, blackColour);
+        else if (app->flashes.calm)
+            drawStillCopy(target, i);
+        else
+            drawText(target, fontSprite, titleText, i, i, rainbowColours, &app->flashes);
+    }
     drawText(target, fontSprite, titleText, trailEnd, trailEnd, whiteColour);
+}
+
+// A calm trail holds each copy in a colour of its own: copies make large fields of colour,
+// which must not flash. The copy's flashing colours are drawn all the same, so that the
+// random sequence goes on as it would.
+void Menu::drawStillCopy(sf::RenderTarget& target, std::int32_t copy)
+{
+    for (std::size_t glyph = 0; glyph < titleText.size(); ++glyph)
+        app->flashes.next();
+    const auto stillColours = palette.size() - firstStillColour;
+    fontSprite.setColor(palette[firstStillColour + static_cast<std::size_t>(copy - trailOrigin) % stillColours]);
+    drawText(target, fontSprite, titleText, copy, copy, keepColour);
 }
 
 void Menu::drawItems(sf::RenderTarget& target)
@@ -271,10 +296,19 @@ void Menu::drawItems(sf::RenderTarget& target)
 
 void Menu::drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x, std::int32_t y)
 {
-    // White on a black edge; the selected item flickers along its upper left instead.
-    const char* text = itemLayouts[item].text;
-    drawText(
-        target, fontSprite, text, x - 1, y - 1, item == selectedItem ? rainbowColours : blackColour, &app->flashes);
+    // The selected item flickers along its upper left.
+    const std::string text = itemLayouts[item].text;
+    const bool chosen = item == selectedItem;
+    drawOnEdge(target, text, x, y, chosen ? rainbowColours : blackColour);
+    if (chosen && !app->settings.classic)
+        drawOnEdge(target, choiceMark, x + textWidth(fontSprite, text) + choiceMarkGap, y, blackColour);
+}
+
+// White on a black edge, the upper left one in upperLeftColours.
+void Menu::drawOnEdge(sf::RenderTarget& target, const std::string& text, std::int32_t x, std::int32_t y,
+                      std::int32_t upperLeftColours)
+{
+    drawText(target, fontSprite, text, x - 1, y - 1, upperLeftColours, &app->flashes);
     drawText(target, fontSprite, text, x, y + 1, blackColour);
     drawText(target, fontSprite, text, x + 1, y, blackColour);
     drawText(target, fontSprite, text, x, y, whiteColour);

@@ -70,7 +70,10 @@ private:
     void advanceFade();
     void drawTitle(sf::RenderTarget& target);
     void drawItems(sf::RenderTarget& target);
+    void drawStillCopy(sf::RenderTarget& target, std::int32_t copy);
     void drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x, std::int32_t y);
+    void drawOnEdge(sf::RenderTarget& target, const std::string& text, std::int32_t x, std::int32_t y,
+                    std::int32_t upperLeftColours);
 };
 
 } // namespace mog

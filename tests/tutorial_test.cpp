@@ -1,0 +1,180 @@
+// The hints of the first levels and the demo's captions: each shows while its lesson is
+// still to learn and goes once the player has done what it teaches.
+
+#include "IngameFixture.hpp"
+#include "game/StreetRules.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+
+namespace {
+
+using namespace mog;
+using mog::test::IngameTest;
+using Lines = std::vector<std::string>;
+
+const Lines hideHint = {"Under a hole, press", "Up/Down to hide"};
+const Lines biteHint = {"In a hole, Space bites", "whoever is right above"};
+const Lines missHint = {"Missed! They ran off,", "but they will be back"};
+const Lines carsHint = {"Cars hurt on the road.", "Return calls a car"};
+const Lines noHint;
+
+constexpr std::int32_t firstCarLevel = 1;
+// The monster starts in the back hole 2, over its middle.
+constexpr std::int32_t startX = 167;
+
+class TutorialTest : public IngameTest {
+protected:
+    Lines shown() const { return game->tutorial.lines(*game, app.settings); }
+
+    // Holds the key down for the given steps.
+    void hold(sf::Keyboard::Key key, int steps)
+    {
+        press(key);
+        update(steps);
+        release(key);
+    }
+
+    // A bite from the hole the monster is in, to its end.
+    void biteThrough()
+    {
+        press(sf::Keyboard::Space);
+        release(sf::Keyboard::Space);
+        update(biteLength);
+        ASSERT_EQ(game->biteTimer, 0);
+    }
+
+    sf::Image picture()
+    {
+        app.canvas.clear(sf::Color::Black);
+        game->draw(app.canvas);
+        app.canvas.display();
+        return app.canvas.getTexture().copyToImage();
+    }
+};
+
+TEST_F(TutorialTest, TheHideHintShowsOutOfAHoleUntilTheMonsterFirstClimbsIntoOne)
+{
+    startRunning();
+    hold(sf::Keyboard::Down, 3);
+    ASSERT_FALSE(game->atHole);
+    EXPECT_EQ(shown(), hideHint);
+
+    hold(sf::Keyboard::Up, 3);
+    ASSERT_TRUE(game->atHole);
+    EXPECT_NE(shown(), hideHint);
+    hold(sf::Keyboard::Down, 3);
+    EXPECT_EQ(shown(), noHint) << "climbing in was learnt";
+}
+
+TEST_F(TutorialTest, TheBiteHintShowsInAHoleUntilTheFirstBiteAndNamesTheBoundKey)
+{
+    constexpr std::size_t biteAction = 4;
+    ASSERT_STREQ(actions[biteAction].name, "bite");
+    app.settings.keys[biteAction] = {sf::Keyboard::X};
+    startRunning();
+    ASSERT_TRUE(game->atHole);
+    EXPECT_EQ(shown(), (Lines{"In a hole, X bites", "whoever is right above"}));
+
+    biteThrough();
+    EXPECT_EQ(shown(), noHint);
+}
+
+TEST_F(TutorialTest, AMissedBiteThatScaresPassersByTellsForAFewSecondsThatTheyWillBeBack)
+{
+    struct Case {
+        const char* what;
+        double passerByX;
+        Lines after;
+    };
+    const Case cases[] = {
+        {"one walks up and flees", startX - 40, missHint},
+        {"one over the hole is caught", startX, noHint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->enter();
+        startRunning();
+        addPasserBy(c.passerByX, backSidewalk, 1);
+        biteThrough();
+        EXPECT_EQ(shown(), c.after);
+        update(200);
+        EXPECT_EQ(shown(), noHint);
+    }
+}
+
+TEST_F(TutorialTest, TheCarsHintShowsOnTheFirstLevelWithCarsUntilTheRoadIsCrossedOrACarCalled)
+{
+    // Crossing on the first level, where no car drives, teaches nothing about cars.
+    startRunning();
+    hold(sf::Keyboard::Down, bandBottom - backHoleRow);
+    ASSERT_GT(game->monsterY, frontRowsBelow);
+    game->advanceLevel();
+    startRunning(firstCarLevel);
+    EXPECT_EQ(shown(), carsHint);
+    hold(sf::Keyboard::Down, bandBottom - backHoleRow);
+    EXPECT_EQ(shown(), noHint);
+
+    game->enter();
+    startRunning(firstCarLevel);
+    EXPECT_EQ(shown(), carsHint);
+    press(sf::Keyboard::Return);
+    ASSERT_EQ(game->cars.size(), 1u);
+    EXPECT_EQ(shown(), noHint);
+}
+
+TEST_F(TutorialTest, WhatWasLearntLastsTheRunAndANewRunIsTaughtAgain)
+{
+    startRunning();
+    biteThrough();
+    game->advanceLevel();
+    startRunning();
+    EXPECT_EQ(shown(), noHint);
+
+    game->enter();
+    startRunning();
+    EXPECT_EQ(shown(), biteHint);
+}
+
+TEST_F(TutorialTest, NoHintIsDrawnWithHintsOffOrTheClassicLook)
+{
+    startRunning();
+    ASSERT_EQ(shown(), biteHint);
+    const sf::Image hinted = picture();
+    app.settings.classic = true;
+    const sf::Image classic = picture();
+    app.settings.classic = false;
+    app.settings.hints = false;
+    const sf::Image unhinted = picture();
+    const auto same = [](const sf::Image& a, const sf::Image& b) {
+        return std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
+    };
+    EXPECT_FALSE(same(hinted, classic));
+    EXPECT_TRUE(same(unhinted, classic));
+}
+
+// Each time the demo player climbs into a hole or bites, the caption names the key.
+TEST_F(TutorialTest, TheDemosCaptionsNameTheKeysAsTheDemoPlayerActs)
+{
+    game->startDemo(0);
+    skipFadeIn();
+    int climbs = 0;
+    int bites = 0;
+    bool wasInHole = game->atHole;
+    for (int step = 0; step < demoLength && game->eatenCount < 3; ++step) {
+        const bool wasBiting = game->biteTimer != 0;
+        update();
+        if (game->atHole && !wasInHole) {
+            ++climbs;
+            EXPECT_EQ(shown(), Lines{game->holeIndex <= lastBackHole ? "Up: hide" : "Down: hide"});
+        }
+        if (game->biteTimer != 0 && !wasBiting) {
+            ++bites;
+            EXPECT_EQ(shown(), Lines{"Space: bite"});
+        }
+        wasInHole = game->atHole;
+    }
+    EXPECT_GT(climbs, 0);
+    EXPECT_GT(bites, 0);
+}
+
+} // namespace
