@@ -13,6 +13,7 @@
 #include "Replay.hpp"
 #include "ScriptedPlayer.hpp"
 #include "game/Ingame.hpp"
+#include "game/StreetRules.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +53,12 @@ class GoldenPicture : public ::testing::Test {
 protected:
     Replay replay;
 
-    void SetUp() override { ASSERT_TRUE(replay.start()) << "the game did not start"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(replay.start()) << "the game did not start";
+        // The pictures as the game first drew them.
+        replay.app.settings.classic = true;
+    }
 
     mog::Intro& intro() { return static_cast<mog::Intro&>(*replay.app.modules[mog::IntroModule]); }
     mog::Menu& menu() { return static_cast<mog::Menu&>(*replay.app.modules[mog::MenuModule]); }
@@ -219,6 +226,110 @@ TEST_F(GoldenGameOver, WithAnOlderBest)
 {
     reachGameOver();
     expectGolden("game_over_older_best");
+}
+
+// The pictures of the game's own look: the hints, the monster seen through what covers
+// it, the chosen menu item marked, and the demo's sign and captions.
+class GoldenLook : public GoldenPicture {
+protected:
+    // The front hole 7 and its middle, right of the start hole.
+    static constexpr std::int32_t frontHole = 7;
+    static constexpr std::int32_t frontHoleMiddle = 204;
+
+    void SetUp() override
+    {
+        GoldenPicture::SetUp();
+        replay.app.settings.classic = false;
+    }
+
+    // Whether a passer-by on the sidewalk is within reach of the monster and, if asked, walks
+    // towards it.
+    bool passerByNear(std::int32_t sidewalk, double reach, bool walkingTowards)
+    {
+        const mog::Ingame& street = game();
+        return std::any_of(street.passersBy.begin(), street.passersBy.end(), [&](const mog::StreetActor& passerBy) {
+            return passerBy.lane == sidewalk && std::abs(passerBy.x - street.monsterX) < reach &&
+                (!walkingTowards || mog::walksTowards(passerBy.x, passerBy.speed, street.monsterX));
+        });
+    }
+};
+
+TEST_F(GoldenLook, HintsToBiteInTheFirstHoleAndToHideOutOfIt)
+{
+    reachGame();
+    replay.runUntil(replay.steps + 60);
+    expectGolden("hint_bite");
+
+    replay.press(sf::Keyboard::Down);
+    replay.runUntil(replay.steps + 10);
+    replay.release(sf::Keyboard::Down);
+    ASSERT_FALSE(game().atHole);
+    expectGolden("hint_hide");
+}
+
+TEST_F(GoldenLook, HintAfterABiteThatMissed)
+{
+    reachGame();
+    // A passer-by walks up to the hole, still short of its middle, and runs from the bite.
+    ASSERT_TRUE(passUntil([&] { return passerByNear(mog::backSidewalk, 30, true); }, 3000));
+    replay.tap(sf::Keyboard::Space);
+    ASSERT_TRUE(passUntil([&] { return game().biteTimer == 0; }));
+    replay.runUntil(replay.steps + 10);
+    ASSERT_EQ(game().eatenCount, 0);
+    ASSERT_GT(game().tutorial.missSteps, 0);
+    expectGolden("hint_miss");
+}
+
+TEST_F(GoldenLook, HintAboutCarsOnTheFirstLevelWithCars)
+{
+    reachGame();
+    game().advanceLevel();
+    ASSERT_TRUE(passUntil([&] { return game().fadeIn == 0; }));
+    replay.runUntil(replay.steps + 60);
+    expectGolden("hint_cars");
+}
+
+TEST_F(GoldenLook, TheMonsterInAFrontHoleShowsItsEyesOverAPasserBy)
+{
+    reachGame();
+    replay.press(sf::Keyboard::Down);
+    replay.press(sf::Keyboard::Right);
+    ASSERT_TRUE(passUntil([&] { return game().monsterX >= frontHoleMiddle; }));
+    replay.release(sf::Keyboard::Right);
+    replay.release(sf::Keyboard::Down);
+    ASSERT_TRUE(game().atHole);
+    ASSERT_EQ(game().holeIndex, frontHole);
+    ASSERT_TRUE(passUntil([&] { return passerByNear(mog::frontSidewalk, 3, false); }, 3000));
+    expectGolden("monster_behind_passer_by");
+}
+
+TEST_F(GoldenLook, TheMonsterWalkingUnderTheNearLayerShowsThroughIt)
+{
+    reachGame();
+    replay.press(sf::Keyboard::Down);
+    ASSERT_TRUE(passUntil([&] { return game().monsterY == mog::bandBottom; }));
+    replay.release(sf::Keyboard::Down);
+    ASSERT_FALSE(game().atHole);
+    expectGolden("monster_under_near_layer");
+}
+
+TEST_F(GoldenLook, MenuWithTheChosenItemMarked)
+{
+    reachFinishedMenu();
+    replay.tap(sf::Keyboard::Down);
+    expectGolden("menu_credit_marked");
+}
+
+TEST_F(GoldenLook, DemoWithItsSignAndACaption)
+{
+    reachFinishedMenu();
+    ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    ASSERT_TRUE(game().demo);
+    // The demo player's first climb into a hole, with the objective still up.
+    ASSERT_TRUE(passUntil([&] { return !game().atHole; }));
+    ASSERT_TRUE(passUntil([&] { return game().atHole; }));
+    replay.runUntil(replay.steps + 5);
+    expectGolden("demo_caption");
 }
 
 } // namespace
