@@ -18,9 +18,9 @@ cpu_share() {
   awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN { printf "%.1f", 100 * used / hz / s }'
 }
 
-# The demo's sign: white letters on black in the top right corner of the canvas (canvas x 101
-# to 166, rows 1 to 16), over a game in play.
-sign="462 128 762 22"
+# The demo's sign: one line of white letters edged in black in the top right corner of the
+# canvas (canvas x 75 to 164, rows 3 to 9), over a game in play.
+sign="630 60 576 36"
 demo_sign() { in_play "$1" && [ "$(white_pixels "$1" $sign)" -gt 6000 ]; }
 # The road (canvas rows 48 to 80) with only the monster's body colour kept, white on black.
 monster_on_road() {

@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         IngameTest::SetUp();
+        // The hints, which the tutorial's tests cover, would add text of their own.
+        app.settings.hints = false;
         startRunning();
         for (const TextureSlot slot : {backTexture, middleTexture, frontTexture})
             paint(slot, sf::Color::Transparent);
