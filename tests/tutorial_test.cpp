@@ -26,6 +26,15 @@ class TutorialTest : public IngameTest {
 protected:
     Lines shown() const { return game->tutorial.lines(*game, app.settings); }
 
+    // The action's only key, as a settings file would give it.
+    void bind(const std::string& actionName, sf::Keyboard::Key key)
+    {
+        for (std::size_t action = 0; action < actionCount; ++action) {
+            if (actions[action].name == actionName)
+                app.settings.keys[action] = {key};
+        }
+    }
+
     // Holds the key down for the given steps.
     void hold(sf::Keyboard::Key key, int steps)
     {
@@ -68,9 +77,7 @@ TEST_F(TutorialTest, TheHideHintShowsOutOfAHoleUntilTheMonsterFirstClimbsIntoOne
 
 TEST_F(TutorialTest, TheBiteHintShowsInAHoleUntilTheFirstBiteAndNamesTheBoundKey)
 {
-    constexpr std::size_t biteAction = 4;
-    ASSERT_STREQ(actions[biteAction].name, "bite");
-    app.settings.keys[biteAction] = {sf::Keyboard::X};
+    bind("bite", sf::Keyboard::X);
     startRunning();
     ASSERT_TRUE(game->atHole);
     EXPECT_EQ(shown(), (Lines{"In a hole, X bites", "whoever is right above"}));
@@ -150,6 +157,29 @@ TEST_F(TutorialTest, NoHintIsDrawnWithHintsOffOrTheClassicLook)
     };
     EXPECT_FALSE(same(hinted, classic));
     EXPECT_TRUE(same(unhinted, classic));
+}
+
+// A canvas line holds 27 characters: the hints fit with the longest key names bound.
+TEST_F(TutorialTest, HintsWithLongKeyNamesStillFitTheirLines)
+{
+    bind("up", sf::Keyboard::Backslash);
+    bind("down", sf::Keyboard::Semicolon);
+    bind("bite", sf::Keyboard::Backspace);
+    bind("car", sf::Keyboard::Multiply);
+    std::vector<Lines> hints;
+    startRunning();
+    hints.push_back(shown());
+    hold(sf::Keyboard::Down, 3);
+    hints.push_back(shown());
+    game->advanceLevel();
+    startRunning(firstCarLevel);
+    hints.push_back(shown());
+    EXPECT_EQ(hints[1], (Lines{"Under a hole, press", "Backslash/Semicolon to hide"}));
+    for (const Lines& hint : hints) {
+        ASSERT_EQ(hint.size(), 2u);
+        for (const std::string& line : hint)
+            EXPECT_LE(line.size(), 27u) << line;
+    }
 }
 
 // Each time the demo player climbs into a hole or bites, the caption names the key.

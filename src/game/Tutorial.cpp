@@ -97,11 +97,11 @@ void Tutorial::watchBite(const Ingame& game)
     biting = bitingNow;
 }
 
-// Only a crossing where cars drive teaches anything about them.
+// Only a crossing where the cars hint shows teaches anything about cars.
 void Tutorial::watchRoad(const Ingame& game)
 {
     const bool nearSide = onNearSide(game);
-    if (nearSide != wasNearSide && game.level().carSpeed != 0)
+    if (nearSide != wasNearSide && game.levelIndex == firstLevelWithCars())
         learnt.cars = true;
     wasNearSide = nearSide;
 }

@@ -34,7 +34,7 @@ public:
     // Starts watching a level from where the game stands now.
     explicit Tutorial(const Ingame& game);
 
-    // Passers-by fled the bite under way, or it caught one.
+    // Passers-by fled the bite under way, it caught one, or a car came at the player's call.
     void noteFlight();
     void noteCatch();
     void noteCarCall();
