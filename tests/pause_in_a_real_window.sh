@@ -32,6 +32,9 @@ unfocus() {
 # Started through a symbolic link in another folder, the game still finds its res/.
 mkdir "$shots/bin"
 ln -s "$game" "$shots/bin/gutterbite"
+# The first level's hints stand in the middle of the street, where the pause sign is looked for.
+mkdir -p "$XDG_CONFIG_HOME/gutterbite"
+echo "hints = off" >"$XDG_CONFIG_HOME/gutterbite/settings"
 start_game "$shots/bin/gutterbite"
 
 # Whole and in the middle of the screen, with no window manager to place it.

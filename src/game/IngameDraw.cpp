@@ -26,6 +26,7 @@ constexpr double pi = 3.14159265358979323846;
 constexpr int lineHeight = 8;
 constexpr int counterX = 5;
 constexpr int counterRise = 9;
+// The row of a hint's last line.
 constexpr int hintBottomRow = 38;
 // The near layer is solid from this row down, over the road's lower edge.
 constexpr int nearLayerTop = 80;
@@ -64,8 +65,7 @@ void Ingame::draw(sf::RenderTarget& target)
     drawFrontLurk(target);
     drawPassersBy(target, nearLane, frontSidewalkY);
     drawFrontBite(target);
-    if (!app->settings.classic)
-        drawCoveredMonster(target);
+    drawCoveredMonster(target);
     drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
@@ -157,6 +157,8 @@ void Ingame::drawFrontBite(sf::RenderTarget& target)
 // monster walking at the road's lower edge: it shows through them, so that it is never lost.
 void Ingame::drawCoveredMonster(sf::RenderTarget& target)
 {
+    if (app->settings.classic)
+        return;
     if (!atHole)
         drawWalkingMonsterUnderNearLayer(target);
     else if (holeIndex > lastBackHole && biteTimer == 0)
