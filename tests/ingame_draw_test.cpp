@@ -368,4 +368,45 @@ TEST_F(IngameDrawTest, FadeOverlaysComeLastFadeOutFirst)
     }
 }
 
+// The demo's sign stays clear of every demo level's objective, by a pixel at least, keeps
+// above the back sidewalk's cries from row 16 and stands two pixels off the canvas edges.
+TEST_F(IngameDrawTest, TheDemoSignKeepsClearOfTheObjectiveTheCriesAndTheEdges)
+{
+    constexpr int cryRow = 16;
+    constexpr int margin = 2;
+    for (std::int32_t level = 0; level < 5; ++level) {
+        SCOPED_TRACE("demo of level " + std::to_string(level + 1));
+        game->enter();
+        game->startDemo(level);
+        skipFadeIn();
+        FloatingText& objective = game->floatingTexts.front();
+        objective.shownChars = static_cast<std::int32_t>(objective.text.size());
+        const sf::Image withSign = picture();
+        game->demo = false;
+        const sf::Image withObjective = picture();
+        game->floatingTexts.clear();
+        const sf::Image bare = picture();
+        const auto differs = [&](const sf::Image& image, int x, int y) {
+            return x >= 0 && y >= 0 && x < 167 && y < 92 &&
+                image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
+                bare.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+        };
+        int signPixels = 0;
+        for (int y = 0; y < 92; ++y) {
+            for (int x = 0; x < 167; ++x) {
+                if (withSign.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) ==
+                    withObjective.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)))
+                    continue;
+                ++signPixels;
+                EXPECT_TRUE(x >= margin && x < 167 - margin && y >= margin && y < cryRow - 1) << x << "," << y;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx)
+                        EXPECT_FALSE(differs(withObjective, x + dx, y + dy)) << "the objective at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(signPixels, 0);
+    }
+}
+
 } // namespace
