@@ -126,7 +126,6 @@ struct InputNames;
 
 template <>
 struct InputNames<sf::Keyboard::Key> {
-    static constexpr const char* kind = "key";
     static std::string nameOf(sf::Keyboard::Key key) { return keyName(key); }
     static std::optional<sf::Keyboard::Key> named(const std::string& text) { return keyNamed(text); }
     static std::string unknown(const std::string& text) { return "no key is called " + quoted(text); }
@@ -134,7 +133,6 @@ struct InputNames<sf::Keyboard::Key> {
 
 template <>
 struct InputNames<unsigned> {
-    static constexpr const char* kind = "button";
     static std::string nameOf(unsigned button) { return "button " + std::to_string(button); }
 
     static std::optional<unsigned> named(const std::string& text)
@@ -200,9 +198,8 @@ public:
             start = end + 1;
         }
         if (inputs.empty() && mustKeepOne(action)) {
-            complaints.push_back({line,
-                                  std::string(actions[action].name) + " must keep a " + InputNames<Input>::kind +
-                                      keeps(action, bound[action])});
+            complaints.push_back(
+                {line, std::string(actions[action].name) + " must keep a key" + keeps(action, bound[action])});
             return;
         }
         bound[action] = inputs;
