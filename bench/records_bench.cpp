@@ -1,9 +1,14 @@
-// How long the records take to save (the safe way: a temporary file, fsync, rename, fsync of
-// the folder) and to read at start-up, with ten runs kept, in a scratch folder on the disk
-// of the system's temporary folder. Run: build/bench/gutterbite_records_bench
+// How long the player's files take to save (under the lock, the file read again, then the
+// safe way: a temporary file, fsync, rename, fsync of the folder), the records with ten runs
+// kept and the settings as M changes them, and how long the records take to read at
+// start-up, in a scratch folder on the disk of the system's temporary folder.
+// Run: build/bench/gutterbite_records_bench
 
 #include "ScratchFolder.hpp"
 #include "save/Records.hpp"
+#include "save/SettingsFile.hpp"
+
+#include <fstream>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +51,21 @@ void loadRecords(benchmark::State& state)
     }
 }
 BENCHMARK(loadRecords)->Unit(benchmark::kMicrosecond);
+
+void saveSettings(benchmark::State& state)
+{
+    ScratchFolder folder("gutterbite-bench");
+    mog::SettingsFile settings;
+    settings.file.path = folder.root / "settings";
+    std::ofstream(settings.file.path) << "# mine\nsound = on  # loud\nspeed = 90\nkey.left = Left, A\n";
+    settings.load();
+    bool sound = true;
+    for (auto _ : state) {
+        sound = !sound;
+        settings.change(mog::soundSetting, mog::onOff(sound));
+    }
+}
+BENCHMARK(saveSettings)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

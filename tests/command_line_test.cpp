@@ -11,6 +11,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using mog::test::contentsOf;
 
 TEST(CommandLine, FullscreenOrWindowedIsForThisRunOnly)
@@ -28,6 +29,7 @@ TEST(CommandLine, FullscreenOrWindowedIsForThisRunOnly)
         {{"--fullscreen", "--windowed"}, mog::CommandLine::Mistake, std::nullopt},
         {{"--windowed", "--version"}, mog::CommandLine::Version, false},
         {{"--help", "--bogus"}, mog::CommandLine::Help, std::nullopt},
+        {{"-h"}, mog::CommandLine::Help, std::nullopt},
         {{"-fullscreen"}, mog::CommandLine::Mistake, std::nullopt},
         {{"-"}, mog::CommandLine::Mistake, std::nullopt},
         {{""}, mog::CommandLine::Mistake, std::nullopt},
@@ -51,22 +53,28 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs the built game with these arguments, its folders in a scratch home, and collects
-// what it printed; none of these runs opens a window.
-Outcome runGame(const std::string& arguments)
+// Runs the built game with these arguments, its folders under home ("config", "data"), and
+// collects what it printed. `environment` is put before the game on env's command line.
+Outcome runGameIn(const fs::path& home, const std::string& arguments, const std::string& environment = "")
 {
-    mog::test::ScratchFolder home;
-    const std::string command = "env HOME=" + home.root.string() +
-        " XDG_CONFIG_HOME=" + (home.root / "config").string() + " XDG_DATA_HOME=" + (home.root / "data").string() +
-        " " GUTTERBITE_GAME " " + arguments + " >" + (home.root / "out").string() + " 2>" +
-        (home.root / "err").string();
+    const std::string command = "env " + environment + " HOME=" + home.string() +
+        " XDG_CONFIG_HOME=" + (home / "config").string() + " XDG_DATA_HOME=" + (home / "data").string() +
+        " " GUTTERBITE_GAME " " + arguments + " >" + (home / "out").string() + " 2>" + (home / "err").string();
     const int status = std::system(command.c_str());
     Outcome outcome;
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = contentsOf(home.root / "out");
-    outcome.err = contentsOf(home.root / "err");
-    EXPECT_FALSE(std::filesystem::exists(home.root / "config")) << "nothing written for " << arguments;
-    EXPECT_FALSE(std::filesystem::exists(home.root / "data")) << "nothing written for " << arguments;
+    outcome.out = contentsOf(home / "out");
+    outcome.err = contentsOf(home / "err");
+    return outcome;
+}
+
+// The same in a scratch home of its own, for runs that open no window and write nothing.
+Outcome runGame(const std::string& arguments, const std::string& environment = "")
+{
+    mog::test::ScratchFolder home;
+    const Outcome outcome = runGameIn(home.root, arguments, environment);
+    EXPECT_FALSE(fs::exists(home.root / "config")) << "nothing written for " << arguments;
+    EXPECT_FALSE(fs::exists(home.root / "data")) << "nothing written for " << arguments;
     return outcome;
 }
 
@@ -76,6 +84,8 @@ TEST(CommandLine, TheGameAnswersHelpVersionAndMistakes)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, mog::usage);
     EXPECT_EQ(help.err, "");
+
+    EXPECT_EQ(runGame("-h").out, mog::usage);
 
     const Outcome version = runGame("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -90,6 +100,28 @@ TEST(CommandLine, TheGameAnswersHelpVersionAndMistakes)
     const Outcome both = runGame("--fullscreen --windowed");
     EXPECT_EQ(both.exitCode, 2);
     EXPECT_EQ(both.err, "gutterbite: --fullscreen and --windowed do not go together\n" + mog::usage);
+}
+
+// Without a display the game says so in one line and ends before it reads, or moves, any of
+// the player's files; the help and the version need no display.
+TEST(NoDisplay, TheGameSaysSoAndLeavesThePlayersFilesAlone)
+{
+    mog::test::ScratchFolder home;
+    const fs::path records = home.root / "data" / "gutterbite" / "records";
+    fs::create_directories(records.parent_path());
+    mog::test::put(records, "not records\n");
+
+    const Outcome outcome = runGameIn(home.root, "", "-u DISPLAY");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "gutterbite: cannot open a window: no display (DISPLAY is not set)\n");
+    EXPECT_EQ(contentsOf(records), "not records\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(records.parent_path()), fs::directory_iterator()), 1);
+
+    EXPECT_EQ(runGameIn(home.root, "", "DISPLAY=:99999").err,
+              "gutterbite: cannot open a window: no display (DISPLAY is \":99999\", and it does not answer)\n");
+    EXPECT_EQ(runGame("--help", "-u DISPLAY").out, mog::usage);
+    EXPECT_EQ(runGame("--version", "-u DISPLAY").exitCode, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ScratchFolder.hpp"
 #include "save/PlayerFile.hpp"
 #include "save/SafeFile.hpp"
+#include "save/SettingsFile.hpp"
 #include "save/XdgFolders.hpp"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,63 @@ TEST(WriteSafely, FailsWhereAFileStandsInTheFolderPlace)
     ScratchFolder scratch;
     put(scratch.root / "data", "not a folder");
     EXPECT_TRUE(mog::writeSafely(scratch.root / "data" / "gutterbite" / "records", "x\n"));
+}
+
+TEST(WriteSafely, KeepsTheOldFilesPermissionBitsAndGivesANewOneTheUsualOnes)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "settings";
+    const mode_t umask = ::umask(022);
+    ASSERT_FALSE(mog::writeSafely(path, "new\n"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644));
+    for (const fs::perms kept : {fs::perms(0600), fs::perms(0640), fs::perms(0666)}) {
+        fs::permissions(path, kept);
+        ASSERT_FALSE(mog::writeSafely(path, "again\n"));
+        EXPECT_EQ(fs::status(path).permissions(), kept);
+    }
+    ::umask(umask);
+}
+
+// A settings file that is a link into another folder, as dotfile managers keep it: the link
+// stays and the file it points to gets the change, written in its own folder.
+TEST(WriteSafely, WritesThroughLinksToTheFileTheyPointTo)
+{
+    ScratchFolder scratch;
+    const fs::path repository = scratch.root / "dotfiles";
+    const fs::path game = scratch.root / "config" / "gutterbite";
+    fs::create_directories(repository);
+    fs::create_directories(game);
+    put(repository / "settings", "sound = on\n");
+    fs::create_symlink("../dotfiles/settings", repository / "link");
+    fs::create_symlink(repository / "link", game / "settings");
+
+    mog::SettingsFile settings;
+    settings.file.path = game / "settings";
+    settings.load();
+    settings.change(mog::soundSetting, "off");
+
+    EXPECT_TRUE(fs::is_symlink(game / "settings"));
+    EXPECT_TRUE(fs::is_symlink(repository / "link"));
+    EXPECT_EQ(contentsOf(repository / "settings"), "sound = off\n");
+    EXPECT_EQ(namesIn(repository), (std::vector<std::string>{"link", "settings"}));
+    EXPECT_EQ(namesIn(game), (std::vector<std::string>{".settings.lock", "settings"}));
+}
+
+TEST(PlayerFile, LeavesALinkThatPointsNowhereAndTellsOnce)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "settings";
+    fs::create_symlink(scratch.root / "gone" / "settings", path);
+    mog::PlayerFile file("settings", path);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.read());
+    EXPECT_FALSE(file.update([](const std::optional<std::string>&) { return "sound = off\n"; }));
+    EXPECT_FALSE(file.write("sound = on\n"));
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("which leads to no file"), std::string::npos) << told;
+    EXPECT_EQ(fs::read_symlink(path), scratch.root / "gone" / "settings");
+    EXPECT_FALSE(fs::exists(scratch.root / "gone"));
 }
 
 TEST(ReadBounded, ReadsAtMostTheBound)

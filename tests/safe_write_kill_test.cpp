@@ -1,5 +1,6 @@
-// The safe writing under fire: a child process rewrites the records file again and again
-// and is killed with SIGKILL at a random moment, 200 times over. After every kill the file
+// The safe writing under fire: a child process rewrites the records file again and again,
+// under the lock as the game does, and is killed with SIGKILL at a random moment, 200 times
+// over; a lock held by a killed child must not hold up the next one. After every kill the file
 // must be one of the two files the child writes, whole.
 
 #include "FileText.hpp"
@@ -13,12 +14,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -73,9 +76,13 @@ TEST(SafeWriteKill, AfterEveryKillTheRecordsAreTheOldOrTheNewWhole)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    // The next save clears what the killed writers left.
+    // The next save clears what the killed writers left; the lock file stays for the next one.
     ASSERT_FALSE(mog::writeSafely(path, texts[0]));
-    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".records.lock", "records"}));
 
     std::printf("%d kills in %.1f s: %d left the ten-run file, %d the three-run file; %d came mid-write\n",
                 kills,

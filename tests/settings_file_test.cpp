@@ -92,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"is damaged: it is not text"},
                     true,
                     "sound = off\ncalm = on\n"},
+        // Two bindings that swap keys read together, as the game reads them.
+        DamagedCase{"BinaryWithSwappedKeys",
+                    "sound = off\nkey.bite = M\nkey.mute = Space\n" + std::string("\x00\x01\n", 3),
+                    {"is damaged: it is not text"},
+                    true,
+                    "sound = off\nkey.bite = M\nkey.mute = Space\n"},
         DamagedCase{"Huge",
                     "# mine\nsound = off\n" + std::string(200 * 1024, 'x') + "\n",
                     {"is damaged: it is larger than 64 KiB"},

@@ -81,10 +81,16 @@ TEST(Settings, ReadsEveryKindOfLineAndRefusesBadOnesByTheirLine)
          [](const Settings& s) {
              return !s.sound && s.speed == 70;
          }},
-        {"sound = loud\nsound = On\nfullscreen =\ncalm = off\n",
-         {1, 2, 3},
+        {"sound = loud\nsound = OFF\nfullscreen =\ncalm = On\n",
+         {1, 3},
          [](const Settings& s) {
-             return s.sound && !s.fullscreen && !s.calm;
+             return !s.sound && !s.fullscreen && s.calm;
+         }},
+        // A byte-order mark that some editors put first is no part of the first line.
+        {"\xEF\xBB\xBFsound = off\nspeed = 50\n",
+         {},
+         [](const Settings& s) {
+             return !s.sound && s.speed == 50;
          }},
         {"speed = 75\nspeed = 100.0\nspeed = 0\nspeed = -50\nspeed = 200\nspeed = fast\n",
          {1, 2, 3, 4, 5, 6},
@@ -124,6 +130,18 @@ TEST(Settings, ReadsEveryKindOfLineAndRefusesBadOnesByTheirLine)
          {},
          [](const Settings& s) {
              return s.keys[Left] == Keys{sf::Keyboard::B};
+         }},
+        // Without car, back or pause the player could be stranded on a screen.
+        {"key.pause =\nkey.car =\nkey.back = \npad.pause =\npad.car =\n",
+         {1, 2, 3},
+         [](const Settings& s) {
+             return s.keys[Pause] == Keys{sf::Keyboard::P} && s.keys[Car] == Keys{sf::Keyboard::Return} &&
+                 s.keys[Back] == Keys{sf::Keyboard::Escape} && s.buttons[Pause].empty() && s.buttons[Car].empty();
+         }},
+        {"key.pause = Q\nkey.pause =\n",
+         {2},
+         [](const Settings& s) {
+             return s.keys[Pause] == Keys{sf::Keyboard::Q};
          }},
         {std::string("sound = off\n\x01\x02\nspeed = 60"),
          {2},
@@ -180,9 +198,10 @@ TEST(Settings, AKeyOrButtonGivenToTwoActionsIsRefusedOnTheLaterLine)
 TEST(Settings, AComplaintSaysWhatWasWrongAndWhatHappensInstead)
 {
     std::vector<SettingsComplaint> complaints;
-    mog::readSettings("sound = loud\nkey.left = Lft\nkey.right = Space\npad.bite = 40\nspeed = 75\nsond = off\n",
+    mog::readSettings("sound = loud\nkey.left = Lft\nkey.right = Space\npad.bite = 40\nspeed = 75\nsond = off\n"
+                      "key.pause =\nspeed = 70\nspeed = 75\nkey.up = W\nkey.up = Wp\ncalm = on\ncalm = yes\n",
                       complaints);
-    ASSERT_EQ(complaints.size(), 6u);
+    ASSERT_EQ(complaints.size(), 10u);
     EXPECT_EQ(complaints[0].reason, "sound is on or off, not \"loud\"; it keeps its default, on");
     EXPECT_EQ(complaints[1].reason, "no key is called \"Lft\"; key.left keeps its default, Left");
     EXPECT_EQ(complaints[2].reason, "Space is already key.bite's; key.right keeps its default, Right");
@@ -190,6 +209,11 @@ TEST(Settings, AComplaintSaysWhatWasWrongAndWhatHappensInstead)
     EXPECT_EQ(complaints[4].reason,
               "speed is one of 100, 90, 80, 70, 60 and 50, not \"75\"; it keeps its default, 100");
     EXPECT_EQ(complaints[5].reason, "no setting is called \"sond\"; it is left as it is");
+    EXPECT_EQ(complaints[6].reason, "pause must keep a key; key.pause keeps its default, P");
+    // A refused line names what the game keeps: what an earlier line gave, if one did.
+    EXPECT_EQ(complaints[7].reason, "speed is one of 100, 90, 80, 70, 60 and 50, not \"75\"; it keeps 70");
+    EXPECT_EQ(complaints[8].reason, "no key is called \"Wp\"; key.up keeps W");
+    EXPECT_EQ(complaints[9].reason, "calm is on or off, not \"yes\"; it keeps on");
 }
 
 TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)
@@ -203,7 +227,11 @@ TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)
         {"fullscreen=off   # for the laptop\nbogus line\n\n",
          "fullscreen",
          "on",
-         "fullscreen = on # for the laptop\nbogus line\n\n"},
+         "fullscreen = on   # for the laptop\nbogus line\n\n"},
+        {"sound = on\t# tab\nspeed = 50#none\n", "sound", "off", "sound = off\t# tab\nspeed = 50#none\n"},
+        {"sound=on#tight\n", "sound", "off", "sound = off#tight\n"},
+        {"\xEF\xBB\xBFsound = on\n", "sound", "off", "\xEF\xBB\xBFsound = off\n"},
+        {"\xEF\xBB\xBF# mine\n", "sound", "off", "\xEF\xBB\xBF# mine\nsound = off\n"},
         {"sound = on\r\nspeed = 50\r\n", "sound", "off", "sound = off\r\nspeed = 50\r\n"},
         {"sound = on\nsound = loud\n", "sound", "off", "sound = off\nsound = off\n"},
         {"speed = 50", "sound", "off", "speed = 50\nsound = off\n"},

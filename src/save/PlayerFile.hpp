@@ -2,8 +2,10 @@
 
 #include "save/SafeFile.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,8 @@ namespace mog {
 
 // The player's files are small: anything past this is not read.
 constexpr std::size_t maxPlayerFileBytes = 64 * 1024;
+// How long a save waits for another game's save to end before it goes on without the lock.
+constexpr std::chrono::milliseconds lockPatience(1000);
 
 // One of the player's files (the records, the settings): read defensively, written safely,
 // a damaged one moved aside with one message, and a failure to write told once a session.
@@ -23,6 +27,8 @@ public:
     std::filesystem::path path;
     // Set once the player was told that the file can't be written; later failures are quiet.
     bool writeFailureTold = false;
+    // Set once the player was told that a save went on without the lock.
+    bool lockFailureTold = false;
     // Set when a damaged file could not be moved aside: it is never written over.
     bool keepOriginal = false;
     // Set once the file was found damaged this session: one message about it is enough.
@@ -38,6 +44,14 @@ public:
     void setAside(const std::string& problem);
     // Writes the text safely; false when it could not, told on the first failure only.
     bool write(const std::string& text);
+    // Saves while another game running at the same time waits: takes the lock, reads the file
+    // again and writes what merge makes of its text (nothing when there is no file). A lock
+    // not had within lockPatience is told once and the save goes on without it.
+    bool update(const std::function<std::string(const std::optional<std::string>&)>& merge);
+
+private:
+    // The lock file beside the file: ".NAME.lock".
+    std::filesystem::path lockPath() const;
 };
 
 } // namespace mog

@@ -6,12 +6,16 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace mog {
 
 namespace {
+// As many links as the system itself follows before it gives up on a path.
+constexpr int maxLinksFollowed = 40;
+
 std::error_code lastError()
 {
     return {errno, std::generic_category()};
@@ -110,30 +114,43 @@ std::filesystem::path temporaryPath(const std::filesystem::path& path)
 }
 
 // A game killed while writing leaves its temporary file behind: the next write removes those
-// of writers that are gone.
+// of writers that are gone. A folder that can't be listed to the end is left as it is.
 void removeLeftTemporaries(const std::filesystem::path& path)
 {
     const std::string prefix = temporaryPrefix(path);
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
+    for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (name.rfind(prefix, 0) != 0)
             continue;
         const std::string pid = name.substr(prefix.size());
         if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
             continue;
         if (::kill(std::stoi(pid), 0) != 0 && errno == ESRCH)
-            ::unlink(entry.path().c_str());
+            ::unlink(entry->path().c_str());
     }
 }
 
+// The permission bits the new file takes: the old file's, or none to keep 0666 less the
+// umask for a file that is new.
+std::optional<mode_t> permissionsOf(const std::filesystem::path& path)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & 07777;
+}
+
 // Writes, syncs and closes the file at temporary; removes it again when anything fails.
-std::error_code writeNewFile(const std::filesystem::path& temporary, const std::string& text)
+std::error_code writeNewFile(const std::filesystem::path& temporary, const std::string& text,
+                             std::optional<mode_t> permissions)
 {
     Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.fd < 0)
         return lastError();
-    if (!writeAll(file.fd, text) || ::fsync(file.fd) != 0 || !file.close()) {
+    const bool permitted = !permissions || ::fchmod(file.fd, *permissions) == 0;
+    if (!permitted || !writeAll(file.fd, text) || ::fsync(file.fd) != 0 || !file.close()) {
         const std::error_code error = lastError();
         ::unlink(temporary.c_str());
         return error;
@@ -172,24 +189,48 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
     return result;
 }
 
+std::filesystem::path finalTarget(const std::filesystem::path& path, std::error_code& error)
+{
+    std::filesystem::path target = path;
+    for (int link = 0; link <= maxLinksFollowed; ++link) {
+        const std::filesystem::file_status status = std::filesystem::symlink_status(target, error);
+        if (error && status.type() != std::filesystem::file_type::not_found)
+            return {};
+        error.clear();
+        if (status.type() != std::filesystem::file_type::symlink) {
+            if (link > 0 && status.type() == std::filesystem::file_type::not_found)
+                error = std::make_error_code(std::errc::no_such_file_or_directory);
+            return error ? std::filesystem::path() : target;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            return {};
+        target = target.parent_path() / next;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return {};
+}
+
 std::error_code writeSafely(const std::filesystem::path& path, const std::string& text)
 {
-    const std::filesystem::path folder = path.parent_path();
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(path.parent_path(), error);
     if (error)
         return error;
-    const std::filesystem::path temporary = temporaryPath(path);
-    error = writeNewFile(temporary, text);
+    const std::filesystem::path target = finalTarget(path, error);
     if (error)
         return error;
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::filesystem::path temporary = temporaryPath(target);
+    error = writeNewFile(temporary, text, permissionsOf(target));
+    if (error)
+        return error;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         error = lastError();
         ::unlink(temporary.c_str());
         return error;
     }
-    removeLeftTemporaries(path);
-    return syncFolder(folder);
+    removeLeftTemporaries(target);
+    return syncFolder(target.parent_path());
 }
 
 std::filesystem::path moveAside(const std::filesystem::path& path, std::error_code& error)

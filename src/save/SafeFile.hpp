@@ -23,10 +23,17 @@ struct BoundedText {
 // device is not waited on but refused.
 BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes);
 
+// The file that the path finally names, through any symbolic links: the path itself when it is
+// no link. A link that leads nowhere (or round in a loop) gives an empty path and the error.
+std::filesystem::path finalTarget(const std::filesystem::path& path, std::error_code& error);
+
 // Replaces the file with text so that a kill at any moment leaves either the old file or the
 // new one, whole: a temporary file in the same folder, fsync, rename over the old one, fsync
-// the folder. Makes the folder first when it is missing, and removes the temporary files that
-// writers killed before their rename left. An empty error code once written.
+// the folder. A symbolic link stays: the file it finally points to is replaced, in that file's
+// folder, and a link that points nowhere is not written at all. The new file keeps the old
+// one's permission bits. Makes the folder first when it is missing, and removes the temporary
+// files that writers killed before their rename left. An empty error code once written; never
+// throws.
 std::error_code writeSafely(const std::filesystem::path& path, const std::string& text);
 
 // Renames a damaged file to NAME.bad-<date> beside it, never over an earlier bad copy, and

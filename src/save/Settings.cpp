@@ -28,6 +28,12 @@ namespace {
 const std::string keyPrefix = "key.";
 const std::string padPrefix = "pad.";
 const std::string newFileHeader = "# Gutterbite's settings; the manual page, gutterbite(6), lists them all.\n";
+// Some editors begin a UTF-8 file with this byte-order mark; it is no part of the first line.
+const std::string byteOrderMark = "\xEF\xBB\xBF";
+
+// The actions that always keep a key, lest the player be stranded: on the splash and the
+// menu without car or back, or paused without pause.
+const std::array<std::string, 3> actionsNeverWithoutAKey = {"car", "pause", "back"};
 
 template <typename Input>
 using Bindings = std::array<std::vector<Input>, actionCount>;
@@ -59,11 +65,13 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// A line taken apart: the setting's name and value, and its comment from the "#" on.
+// A line taken apart: the setting's name and value, and its comment from the "#" on with the
+// blanks before it.
 struct SettingLine {
     std::string name;
     std::string value;
     std::string comment;
+    std::string blanksBeforeComment;
     // False for a blank line, a comment alone, or a line with no "=".
     bool isSetting = false;
     bool blank = false;
@@ -73,9 +81,13 @@ SettingLine takeApart(const std::string& line)
 {
     SettingLine parts;
     const std::size_t hash = line.find('#');
-    const std::string content = trimmed(line.substr(0, hash));
-    if (hash != std::string::npos)
+    const std::string beforeHash = line.substr(0, hash);
+    const std::string content = trimmed(beforeHash);
+    if (hash != std::string::npos) {
         parts.comment = trimmed(line.substr(hash));
+        const std::size_t blanks = beforeHash.find_last_not_of(" \t");
+        parts.blanksBeforeComment = beforeHash.substr(blanks == std::string::npos ? 0 : blanks + 1);
+    }
     parts.blank = content.empty();
     const std::size_t equals = content.find('=');
     if (equals == std::string::npos)
@@ -166,7 +178,8 @@ public:
     {
     }
 
-    // Reads "a, b, c" for an action; a line that names an unknown one is refused.
+    // Reads "a, b, c" for an action; a line that names an unknown one is refused, and so is
+    // one that leaves an action that must keep a key without one.
     void read(std::size_t action, const std::string& value, std::size_t line,
               std::vector<SettingsComplaint>& complaints)
     {
@@ -177,12 +190,17 @@ public:
             const std::string name = trimmed(value.substr(start, end - start));
             const std::optional<Input> input = InputNames<Input>::named(name);
             if (!input) {
-                complaints.push_back({line, InputNames<Input>::unknown(name) + keepsDefault(action)});
+                complaints.push_back({line, InputNames<Input>::unknown(name) + keeps(action, bound[action])});
                 return;
             }
             if (std::find(inputs.begin(), inputs.end(), *input) == inputs.end())
                 inputs.push_back(*input);
             start = end + 1;
+        }
+        if (inputs.empty() && mustKeepOne(action)) {
+            complaints.push_back(
+                {line, std::string(actions[action].name) + " must keep a key" + keeps(action, bound[action])});
+            return;
         }
         bound[action] = inputs;
         lineOf[action] = line;
@@ -199,7 +217,7 @@ public:
         while (findClash(refused, holder, input)) {
             complaints.push_back({lineOf[refused],
                                   InputNames<Input>::nameOf(input) + " is already " + settingName(holder) + "'s" +
-                                      keepsDefault(refused)});
+                                      keeps(refused, defaults[refused])});
             bound[refused] = defaults[refused];
             lineOf[refused] = 0;
         }
@@ -210,9 +228,18 @@ private:
 
     std::string settingName(std::size_t action) const { return prefix + actions[action].name; }
 
-    std::string keepsDefault(std::size_t action) const
+    // What a refused line leaves the action with: its default, or what an earlier line gave.
+    std::string keeps(std::size_t action, const std::vector<Input>& kept) const
     {
-        return "; " + settingName(action) + " keeps its default, " + listed(defaults[action]);
+        return "; " + settingName(action) + " keeps " + (kept == defaults[action] ? "its default, " : "") +
+            listed(kept);
+    }
+
+    bool mustKeepOne(std::size_t action) const
+    {
+        return prefix == keyPrefix &&
+            std::find(actionsNeverWithoutAKey.begin(), actionsNeverWithoutAKey.end(), actions[action].name) !=
+            actionsNeverWithoutAKey.end();
     }
 
     bool findClash(std::size_t& refused, std::size_t& holder, Input& input) const
@@ -248,28 +275,49 @@ bool startsWith(const std::string& text, const std::string& start)
     return text.compare(0, start.size(), start) == 0;
 }
 
+std::string withoutByteOrderMark(const std::string& text)
+{
+    return startsWith(text, byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return text;
+}
+
+// What a refused line leaves a setting at: its default, or what an earlier line gave.
+std::string keeps(const std::string& kept, const std::string& byDefault)
+{
+    return std::string("; it keeps ") + (kept == byDefault ? "its default, " : "") + kept;
+}
+
 // Reads one of the settings that are a single value; false for a name that is none of them.
 bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
                std::vector<SettingsComplaint>& complaints)
 {
-    const auto readOnOff = [&](bool& setting) {
-        if (parts.value == "on" || parts.value == "off")
-            setting = parts.value == "on";
+    const Settings defaults;
+    const auto readOnOff = [&](bool& setting, bool byDefault) {
+        const std::string value = lowerCase(parts.value);
+        if (value == "on" || value == "off")
+            setting = value == "on";
         else
-            complaints.push_back({line,
-                                  parts.name + " is on or off, not " + quoted(parts.value) +
-                                      "; it keeps its default, " + onOff(setting)});
+            complaints.push_back(
+                {line,
+                 parts.name + " is on or off, not " + quoted(parts.value) + keeps(onOff(setting), onOff(byDefault))});
     };
     if (parts.name == soundSetting)
-        readOnOff(settings.sound);
+        readOnOff(settings.sound, defaults.sound);
     else if (parts.name == fullscreenSetting)
-        readOnOff(settings.fullscreen);
+        readOnOff(settings.fullscreen, defaults.fullscreen);
     else if (parts.name == calmSetting)
-        readOnOff(settings.calm);
+        readOnOff(settings.calm, defaults.calm);
     else if (parts.name == hintsSetting)
-        readOnOff(settings.hints);
+        readOnOff(settings.hints, defaults.hints);
     else if (parts.name == classicSetting)
-        readOnOff(settings.classic);
+        readOnOff(settings.classic, defaults.classic);
     else if (parts.name == speedSetting) {
         const auto speed = std::find_if(Settings::speeds.begin(), Settings::speeds.end(), [&](std::int32_t percent) {
             return parts.value == std::to_string(percent);
@@ -279,7 +327,7 @@ bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
         else
             complaints.push_back({line,
                                   "speed is one of 100, 90, 80, 70, 60 and 50, not " + quoted(parts.value) +
-                                      "; it keeps its default, 100"});
+                                      keeps(std::to_string(settings.speed), std::to_string(defaults.speed))});
     } else {
         return false;
     }
@@ -327,7 +375,7 @@ Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& c
     Settings settings;
     BindingReader<sf::Keyboard::Key> keys(keyPrefix, settings.keys);
     BindingReader<unsigned> buttons(padPrefix, settings.buttons);
-    const std::vector<std::string> lines = linesOf(text);
+    const std::vector<std::string> lines = linesOf(withoutByteOrderMark(text));
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::size_t line = index + 1;
         const SettingLine parts = takeApart(lines[index]);
@@ -352,9 +400,10 @@ Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& c
 std::string rewriteSettings(const std::string& text, const std::string& name, const std::string& value)
 {
     const std::string setting = name + " = " + value;
-    std::string rewritten;
+    const std::string body = withoutByteOrderMark(text);
+    std::string rewritten = text.substr(0, text.size() - body.size());
     bool found = false;
-    for (const std::string& line : linesOf(text)) {
+    for (const std::string& line : linesOf(body)) {
         const SettingLine parts = takeApart(line);
         if (!parts.isSetting || parts.name != name) {
             rewritten += line + "\n";
@@ -362,7 +411,7 @@ std::string rewriteSettings(const std::string& text, const std::string& name, co
         }
         found = true;
         const bool crlf = !line.empty() && line.back() == '\r';
-        rewritten += setting + (parts.comment.empty() ? "" : " " + parts.comment) + (crlf ? "\r\n" : "\n");
+        rewritten += setting + parts.blanksBeforeComment + parts.comment + (crlf ? "\r\n" : "\n");
     }
     if (!found)
         rewritten += (text.empty() ? newFileHeader : "") + setting + "\n";

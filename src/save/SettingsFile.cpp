@@ -24,22 +24,39 @@ bool isControl(char c)
     return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7f;
 }
 
+bool isText(const std::string& text)
+{
+    return std::none_of(text.begin(), text.end(), isControl);
+}
+
 // The lines of a damaged file worth keeping: whole lines of text that read without a
-// complaint, comments and blank lines among them.
+// complaint, comments and blank lines among them. They are read together, as the file would
+// be, so that two bindings that swap keys stay.
 std::string soundLines(const std::string& text, bool lastLineCut)
 {
-    std::string kept;
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
         if (end == std::string::npos && lastLineCut)
             break;
         const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::vector<SettingsComplaint> complaints;
-        readSettings(line, complaints);
-        if (complaints.empty() && std::none_of(line.begin(), line.end(), isControl))
-            kept += line + "\n";
+        if (isText(line))
+            lines.push_back(line);
         start = end == std::string::npos ? text.size() : end + 1;
+    }
+    std::string candidates;
+    for (const std::string& line : lines)
+        candidates += line + "\n";
+    std::vector<SettingsComplaint> complaints;
+    readSettings(candidates, complaints);
+    std::string kept;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const bool refused = std::any_of(complaints.begin(), complaints.end(), [&](const SettingsComplaint& complaint) {
+            return complaint.line == index + 1;
+        });
+        if (!refused)
+            kept += lines[index] + "\n";
     }
     return kept;
 }
@@ -57,12 +74,11 @@ Settings SettingsFile::load()
     if (!read)
         return Settings();
     // read() already moved a file too large aside; its last line may be cut short.
-    const bool tooLarge = file.damaged;
-    if (tooLarge || std::any_of(read->begin(), read->end(), isControl)) {
-        file.setAside("it is not text");
-        text = soundLines(*read, tooLarge);
+    const bool cut = file.damaged;
+    if (cut || !isText(*read)) {
+        text = setAsideKeepingSoundLines(*read, cut);
         if (!text.empty())
-            file.write(text);
+            file.update([&](const std::optional<std::string>&) { return text; });
     } else {
         text = *read;
     }
@@ -77,8 +93,25 @@ void SettingsFile::change(const std::string& name, const std::string& value)
 {
     if (!loaded)
         return;
-    text = rewriteSettings(text, name, value);
-    file.write(text);
+    // The text the file holds now, changed by hand or by another game since it was read.
+    const bool damagedBefore = file.damaged;
+    file.update([&](const std::optional<std::string>& now) {
+        const bool cut = file.damaged && !damagedBefore;
+        if (!now)
+            text.clear();
+        else if (cut || !isText(*now))
+            text = setAsideKeepingSoundLines(*now, cut);
+        else
+            text = *now;
+        text = rewriteSettings(text, name, value);
+        return text;
+    });
+}
+
+std::string SettingsFile::setAsideKeepingSoundLines(const std::string& read, bool cut)
+{
+    file.setAside("it is not text");
+    return soundLines(read, cut);
 }
 
 } // namespace mog

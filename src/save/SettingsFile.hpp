@@ -7,13 +7,14 @@
 
 namespace mog {
 
-// The settings file of the config folder: read once at start-up, and rewritten from the text
-// it held whenever the player changes a setting, so that lines the game does not know and
-// comments stay as they stood.
+// The settings file of the config folder: read at start-up, and read again and rewritten
+// under the lock whenever the player changes a setting, so that only that setting's lines
+// change: lines the game does not know, comments, and changes made by hand or by another game
+// running at the same time stay as they stood.
 class SettingsFile {
 public:
     PlayerFile file;
-    // The text the file holds, as read or last written.
+    // The text the file holds, as last read or written.
     std::string text;
     // Only a file that was read is written: an Application that never started (as in tests
     // that drive the loop by hand) saves nothing.
@@ -26,6 +27,11 @@ public:
     Settings load();
     // Gives a setting a new value in the file.
     void change(const std::string& name, const std::string& value);
+
+private:
+    // Moves a file that is not text aside and gives its sound lines; `cut` when its last
+    // line was cut short.
+    std::string setAsideKeepingSoundLines(const std::string& read, bool cut);
 };
 
 } // namespace mog

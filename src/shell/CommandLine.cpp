@@ -17,8 +17,8 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     CommandLine line;
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
-        if (option == "--help" || option == "--version") {
-            line.request = option == "--help" ? CommandLine::Help : CommandLine::Version;
+        if (option == "-h" || option == "--help" || option == "--version") {
+            line.request = option == "--version" ? CommandLine::Version : CommandLine::Help;
             return line;
         }
         if (option == "--fullscreen" || option == "--windowed") {

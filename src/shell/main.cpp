@@ -1,5 +1,6 @@
 #include "shell/Application.hpp"
 #include "shell/CommandLine.hpp"
+#include "shell/DisplayCheck.hpp"
 #include "shell/ProgramFolder.hpp"
 
 #include <iostream>
@@ -24,6 +25,10 @@ int main(int argc, char** argv)
         return misusedExitCode;
     case mog::CommandLine::Play:
         break;
+    }
+    if (const std::string problem = mog::displayProblem(); !problem.empty()) {
+        std::cerr << "gutterbite: cannot open a window: " << problem << "\n";
+        return 1;
     }
     if (!mog::enterProgramFolder(argc > 0 ? argv[0] : ""))
         return 1;

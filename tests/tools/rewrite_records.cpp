@@ -1,5 +1,6 @@
 // The kill test's child: rewrites the records file given, the two kill-test files in turn,
-// the way the game saves its records, until it is killed. Usage: rewrite_records FILE
+// the way the game saves its records (under the lock), until it is killed.
+// Usage: rewrite_records FILE
 #include "KillTestRecords.hpp"
 #include "save/PlayerFile.hpp"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     mog::PlayerFile file("records", argv[1]);
     const std::string texts[2] = {mog::test::killTestRecords(0), mog::test::killTestRecords(1)};
     for (unsigned i = 1;; ++i) {
-        if (!file.write(texts[i % 2]))
+        if (!file.update([&](const std::optional<std::string>&) { return texts[i % 2]; }))
             return 1;
     }
 }

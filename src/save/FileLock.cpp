@@ -1,0 +1,45 @@
+#include "save/FileLock.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace mog {
+
+namespace {
+// How often a busy lock is tried again: short beside a save, long beside a system call.
+constexpr std::chrono::milliseconds retryEvery(5);
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience)
+    : fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+{
+    if (fd < 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            held = true;
+            return;
+        }
+        const bool taken = errno == EWOULDBLOCK;
+        if (!taken && errno != EINTR)
+            return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            busy = taken;
+            return;
+        }
+        std::this_thread::sleep_for(retryEvery);
+    }
+}
+
+FileLock::~FileLock()
+{
+    // Closing the file lets the lock go.
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace mog
