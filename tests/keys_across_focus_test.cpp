@@ -87,4 +87,16 @@ TEST_F(KeysHeldAcrossFocus, AKeyUpWhenTheFocusCameBackActsAtOnce)
     EXPECT_EQ(menu().selectedItem, mog::Menu::CreditItem);
 }
 
+TEST_F(KeysHeldAcrossFocus, AGainWithNoLossBeforeItLeavesTheGamesOwnKeysHeld)
+{
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return current() == mog::IngameModule && game().fadeIn == 0; }));
+    keysDown.insert(sf::Keyboard::Left);
+    replay.press(sf::Keyboard::Left);
+    replay.pass({windowEvent(sf::Event::GainedFocus)});
+    keysDown.erase(sf::Keyboard::Left);
+    replay.release(sf::Keyboard::Left);
+    EXPECT_FALSE(game().keyLeft) << "the release still reaches the game";
+}
+
 } // namespace

@@ -73,15 +73,20 @@ RoutedInput InputRouter::repeatArrows(sf::Time elapsed, std::int32_t screen)
 // The releases of the keys held now will go to another window: the screen gets them here.
 void InputRouter::loseFocus(std::int32_t screen, RoutedInput& routed)
 {
+    focused = false;
     keyBindings.letGoOfAll();
     windowKeysDown.fill(false);
     routed.screenEvents = heldKeys.releaseAll(screen);
 }
 
 // A key held in another window as the focus comes back sends presses here that look new: its
-// auto-repeats. The keyboard is asked which keys are down.
+// auto-repeats. The keyboard is asked which keys are down. A gain with no loss before it (a
+// keyboard grab let go) would find the game's own keys down: those stay the game's.
 void InputRouter::gainFocus()
 {
+    if (focused)
+        return;
+    focused = true;
     for (std::size_t key = 0; key < downBeforeFocus.size(); ++key)
         downBeforeFocus[key] = keyIsDown(static_cast<sf::Keyboard::Key>(key));
 }

@@ -22,7 +22,6 @@ namespace mog {
 // went down in another window: it does nothing, no press, repeat or release, until it is let go.
 class InputRouter {
 public:
-    KeyBindings keyBindings;
     GamepadMapper gamepad;
     // Whether a key is down now, asked when the window gains the focus; tests fake the keyboard.
     std::function<bool(sf::Keyboard::Key)> keyIsDown;
@@ -40,7 +39,9 @@ public:
     RoutedInput repeatArrows(sf::Time elapsed, std::int32_t screen);
 
 private:
+    KeyBindings keyBindings;
     HeldKeys heldKeys;
+    bool focused = true;
     // The player's keys that were down when the window gained the focus and are not yet let go.
     std::array<bool, sf::Keyboard::KeyCount> downBeforeFocus{};
     // The window's own keys held now, by the key they stand for.
