@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/KeyEvent.hpp"
+#include "input/KeyEvent.hpp"
 
 namespace mog::test {
 

@@ -38,6 +38,10 @@ public:
         app.windowHasFocus = [] {
             return true;
         };
+        // No key is down when the window gains the focus but those the script holds.
+        app.input.keyIsDown = [](sf::Keyboard::Key) {
+            return false;
+        };
         app.nextEvent = [this](sf::Event& event) {
             if (pending.empty())
                 return false;

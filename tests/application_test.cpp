@@ -1,7 +1,9 @@
 #include "KeyEvent.hpp"
 #include "PadEvent.hpp"
 #include "RecordingModule.hpp"
+#include "ScratchFolder.hpp"
 #include "gfx/Palette.hpp"
+#include "save/PadButtons.hpp"
 #include "save/Settings.hpp"
 #include "shell/Application.hpp"
 #include "shell/BlockSize.hpp"
@@ -13,7 +15,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -53,11 +57,16 @@ protected:
     std::deque<sf::Event> events;
     std::vector<sf::Time> pauses;
     bool windowFocus = true;
+    // The keys down on the keyboard, whichever window has the focus.
+    std::set<sf::Keyboard::Key> keysDown;
 
     void SetUp() override
     {
         app.windowHasFocus = [this] {
             return windowFocus;
+        };
+        app.input.keyIsDown = [this](sf::Keyboard::Key key) {
+            return keysDown.count(key) != 0;
         };
         for (int i = 0; i < 4; ++i)
             app.modules[i] = std::make_unique<RecordingModule>(i, log);
@@ -316,7 +325,7 @@ TEST_F(LoopTest, GamepadEventsReachTheScreenAsKeys)
     };
     sf::Event start;
     start.type = sf::Event::JoystickButtonPressed;
-    start.joystickButton = {0, mog::GamepadMapper::startButton};
+    start.joystickButton = {0, mog::PadButtons::start};
     events.push_back(start);
     elapsed.push_back(sf::microseconds(33333));
     EXPECT_TRUE(app.runPass());
@@ -350,6 +359,45 @@ TEST_F(LoopTest, F11TogglesFullscreenAndNeverReachesTheScreens)
     EXPECT_EQ(app.pixelScaleY, 8);
     EXPECT_EQ(app.window.getPosition(), sf::Vector2i((desktop.width - 1280) / 2, (desktop.height - 768) / 2))
         << "back in the middle of the screen";
+}
+
+// Held, M would rewrite the settings file and F11 rebuild the window on every repeat.
+TEST_F(LoopTest, AHeldWindowKeyActsOncePerPress)
+{
+    openWindow();
+    const mog::test::ScratchFolder folder;
+    const std::filesystem::path settingsPath = folder.root / "settings";
+    app.settingsFile.file.path = settingsPath;
+    app.settings = app.settingsFile.load();
+    const auto repeats = [this](sf::Keyboard::Key key) {
+        for (int i = 0; i < 20; ++i)
+            passWith({keyEvent(pressed, key)});
+    };
+
+    passWith({keyEvent(pressed, sf::Keyboard::M)});
+    EXPECT_TRUE(app.soundSwitch.muted);
+    ASSERT_TRUE(std::filesystem::remove(settingsPath)) << "the press writes the settings";
+    repeats(sf::Keyboard::M);
+    passWith({keyEvent(released, sf::Keyboard::M)});
+    EXPECT_TRUE(app.soundSwitch.muted);
+    EXPECT_FALSE(std::filesystem::exists(settingsPath)) << "the repeats write nothing";
+    passWith({keyEvent(pressed, sf::Keyboard::M)});
+    EXPECT_FALSE(app.soundSwitch.muted) << "the next press is a press again";
+
+    // The window asks whether it has the focus each time it is built.
+    int windowsBuilt = 0;
+    app.windowHasFocus = [this, &windowsBuilt] {
+        ++windowsBuilt;
+        return windowFocus;
+    };
+    passWith({keyEvent(pressed, sf::Keyboard::F11)});
+    repeats(sf::Keyboard::F11);
+    passWith({keyEvent(released, sf::Keyboard::F11)});
+    EXPECT_TRUE(app.fullscreen);
+    EXPECT_EQ(windowsBuilt, 1);
+    passWith({keyEvent(pressed, sf::Keyboard::F11)});
+    EXPECT_FALSE(app.fullscreen);
+    EXPECT_EQ(windowsBuilt, 2);
 }
 
 TEST_F(LoopTest, TheWindowOpensWholeInTheMiddleOfTheScreen)
@@ -451,9 +499,9 @@ TEST_F(LoopTest, InTheBackgroundThePadsChangeNothing)
     watchKeys();
     passWith({windowEvent(sf::Event::LostFocus)});
     // A pad used in another program: nothing of it reaches the screen, however long it leans.
-    passWith({padButton(true, GamepadMapper::startButton),
-              padButton(false, GamepadMapper::startButton),
-              padButton(true, GamepadMapper::backButton),
+    passWith({padButton(true, mog::PadButtons::start),
+              padButton(false, mog::PadButtons::start),
+              padButton(true, mog::PadButtons::back),
               padMoved(sf::Joystick::X, -100)});
     for (int i = 0; i < 60; ++i)
         passWith({});
@@ -464,8 +512,8 @@ TEST_F(LoopTest, InTheBackgroundThePadsChangeNothing)
     passWith({windowEvent(sf::Event::GainedFocus)});
     for (int i = 0; i < 60; ++i)
         passWith({});
-    passWith({padButton(false, GamepadMapper::backButton), padMoved(sf::Joystick::X, 0)});
-    passWith({padButton(true, GamepadMapper::backButton), padMoved(sf::Joystick::X, -100)});
+    passWith({padButton(false, mog::PadButtons::back), padMoved(sf::Joystick::X, 0)});
+    passWith({padButton(true, mog::PadButtons::back), padMoved(sf::Joystick::X, -100)});
     EXPECT_EQ(seen, (std::vector<std::string>{"0:gained", "0:+Escape", "0:+Left"}));
 
     // Held when the focus goes: let go of there, and never repeated or let go of again.
@@ -474,7 +522,7 @@ TEST_F(LoopTest, InTheBackgroundThePadsChangeNothing)
     passWith({windowEvent(sf::Event::GainedFocus)});
     for (int i = 0; i < 60; ++i)
         passWith({});
-    passWith({padButton(false, GamepadMapper::backButton), padMoved(sf::Joystick::X, 0)});
+    passWith({padButton(false, mog::PadButtons::back), padMoved(sf::Joystick::X, 0)});
     std::sort(seen.begin(), seen.begin() + 2);
     EXPECT_EQ(seen, (std::vector<std::string>{"0:-Escape", "0:-Left", "0:lost", "0:gained"}));
 }
@@ -506,7 +554,7 @@ TEST_F(LoopTest, AWindowThatOpensWithoutTheFocusKnowsIt)
     ASSERT_TRUE(app.createWindow());
     EXPECT_FALSE(app.focused);
     watchKeys();
-    passWith({padButton(true, GamepadMapper::startButton)});
+    passWith({padButton(true, mog::PadButtons::start)});
     EXPECT_TRUE(seen.empty()) << "a pad in the background does nothing";
     log.clear();
     for (int i = 0; i < 30; ++i)
@@ -532,9 +580,9 @@ TEST_F(LoopTest, APadPulledOutLetsGoOfItsButtons)
 {
     openWindow();
     watchKeys();
-    passWith({padButton(true, GamepadMapper::pauseButton, 2), padButton(true, GamepadMapper::faceButton, 1)});
+    passWith({padButton(true, mog::PadButtons::pause, 2), padButton(true, mog::PadButtons::face, 1)});
     passWith({padConnection(false, 2)});
-    passWith({padConnection(true, 2), padButton(false, GamepadMapper::pauseButton, 2)});
+    passWith({padConnection(true, 2), padButton(false, mog::PadButtons::pause, 2)});
     EXPECT_EQ(seen, (std::vector<std::string>{"0:+P", "0:+Space", "0:-P"}))
         << "the other pad still holds its button; the new pad's release is of nothing";
 }
@@ -587,8 +635,7 @@ TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
                           "pad.fullscreen = 5\n",
                           complaints);
     ASSERT_TRUE(complaints.empty());
-    app.keyBindings = mog::KeyBindings(settings.keys);
-    app.gamepad.buttonKeys = mog::GamepadMapper::buttonKeysFor(settings.buttons);
+    app.input.bind(settings);
 
     passWith({keyEvent(pressed, sf::Keyboard::A),
               keyEvent(pressed, sf::Keyboard::Left),
@@ -626,7 +673,7 @@ TEST_F(LoopTest, AnActionWithTwoKeysDownStaysHeldUntilBothAreUp)
             seen.push_back((event.type == sf::Event::KeyPressed ? "+" : "-") + std::to_string(event.key.code));
     };
     std::vector<mog::SettingsComplaint> complaints;
-    app.keyBindings = mog::KeyBindings(mog::readSettings("key.left = Left, A\n", complaints).keys);
+    app.input.bind(mog::readSettings("key.left = Left, A\n", complaints));
     const std::string left = std::to_string(sf::Keyboard::Left);
 
     passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::A)});

@@ -105,6 +105,10 @@ TEST_F(DemoTest, InputAfterNineteenSecondsCountsAgainFromNothing)
     using K = sf::Keyboard;
     const Case cases[] = {
         {"a key that changes nothing", {keyEvent(pressed, K::Up), keyEvent(released, K::Up)}, true},
+        {"the window's mute key", {keyEvent(pressed, K::M), keyEvent(released, K::M)}, true},
+        {"the window's fullscreen key, twice",
+         {keyEvent(pressed, K::F11), keyEvent(released, K::F11), keyEvent(pressed, K::F11), keyEvent(released, K::F11)},
+         true},
         {"a pad button the menu has no use for", {padButton(true, 2), padButton(false, 2)}, true},
         {"a stick leaning", {padMoved(sf::Joystick::X, 80), padMoved(sf::Joystick::X, 0)}, true},
         {"a stick trembling near its middle", {padMoved(sf::Joystick::X, 10)}, false},

@@ -1,6 +1,7 @@
 #include "KeyEvent.hpp"
 #include "PadEvent.hpp"
-#include "shell/GamepadMapper.hpp"
+#include "input/GamepadMapper.hpp"
+#include "save/PadButtons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -147,18 +148,18 @@ TEST(GamepadMapper, APadPulledOutLetsGoOfEverythingItHolds)
     mog::GamepadMapper mapper;
     mapper.translate(padMoved(sf::Joystick::X, -100, 1));
     mapper.translate(padMoved(sf::Joystick::PovY, -100, 1));
-    mapper.translate(padButton(true, mog::GamepadMapper::faceButton, 1));
-    mapper.translate(padButton(true, mog::GamepadMapper::pauseButton, 1));
-    mapper.translate(padButton(true, mog::GamepadMapper::startButton, 1));
-    mapper.translate(padButton(false, mog::GamepadMapper::startButton, 1));
+    mapper.translate(padButton(true, mog::PadButtons::face, 1));
+    mapper.translate(padButton(true, mog::PadButtons::pause, 1));
+    mapper.translate(padButton(true, mog::PadButtons::start, 1));
+    mapper.translate(padButton(false, mog::PadButtons::start, 1));
     mapper.translate(padMoved(sf::Joystick::X, 100, 0));
-    mapper.translate(padButton(true, mog::GamepadMapper::backButton, 0));
+    mapper.translate(padButton(true, mog::PadButtons::back, 0));
     EXPECT_EQ(describe(mapper.translate(padConnection(false, 1))), "-Left -Up -Space -P ");
     EXPECT_EQ(describe(mapper.translate(padConnection(false, 1))), "") << "nothing is held any more";
-    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::GamepadMapper::faceButton, 1))), "")
+    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::PadButtons::face, 1))), "")
         << "a release after the pad came back in";
     EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, 0, 0))), "-Right ") << "the other pad still leans";
-    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::GamepadMapper::backButton, 0))), "-Escape ")
+    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::PadButtons::back, 0))), "-Escape ")
         << "and holds its button";
 }
 
@@ -207,20 +208,20 @@ TEST(GamepadMapper, InTheBackgroundThePadsPressNothing)
     // Held before the focus goes: the window's keys are let go of by the Application, so
     // neither the repeats nor the releases of these are the window's any more.
     mapper.translate(padMoved(sf::Joystick::X, -100));
-    mapper.translate(padButton(true, GamepadMapper::faceButton));
+    mapper.translate(padButton(true, mog::PadButtons::face));
     EXPECT_TRUE(mapper.translate(windowEvent(sf::Event::LostFocus)).empty());
     EXPECT_EQ(describe(mapper.repeatArrows(sf::seconds(10))), "");
     // Pressed in the background, and still held when the focus comes back.
-    EXPECT_EQ(describe(mapper.translate(padButton(true, GamepadMapper::backButton))), "");
+    EXPECT_EQ(describe(mapper.translate(padButton(true, mog::PadButtons::back))), "");
     EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::Y, 100))), "");
     mapper.translate(windowEvent(sf::Event::GainedFocus));
     EXPECT_EQ(describe(mapper.repeatArrows(sf::seconds(10))), "");
-    EXPECT_EQ(describe(mapper.translate(padButton(false, GamepadMapper::faceButton))), "");
-    EXPECT_EQ(describe(mapper.translate(padButton(false, GamepadMapper::backButton))), "");
+    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::PadButtons::face))), "");
+    EXPECT_EQ(describe(mapper.translate(padButton(false, mog::PadButtons::back))), "");
     EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::X, 0))), "");
     EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::Y, 0))), "");
     // Pressed again, they act.
-    EXPECT_EQ(describe(mapper.translate(padButton(true, GamepadMapper::backButton))), "+Escape ");
+    EXPECT_EQ(describe(mapper.translate(padButton(true, mog::PadButtons::back))), "+Escape ");
     EXPECT_EQ(describe(mapper.translate(padMoved(sf::Joystick::Y, 100))), "+Down ");
 }
 

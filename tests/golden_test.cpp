@@ -332,4 +332,37 @@ TEST_F(GoldenLook, DemoWithItsSignAndACaption)
     expectGolden("demo_caption");
 }
 
+// The keys the player bound, named on the pause sign and in the objective.
+class GoldenBoundKeys : public GoldenPicture {
+protected:
+    void SetUp() override { }
+
+    // Starts the game with these settings and pauses it with its pause key once the objective
+    // is up.
+    void pauseWith(const std::string& settings, sf::Keyboard::Key pauseKey)
+    {
+        std::ofstream(replay.app.settingsFile.file.path) << settings;
+        ASSERT_TRUE(replay.start()) << "the game did not start";
+        reachGame();
+        const mog::FloatingText& objective = game().floatingTexts.front();
+        ASSERT_TRUE(
+            passUntil([&] { return objective.shownChars == static_cast<std::int32_t>(objective.text.size()); }));
+        replay.tap(pauseKey);
+        ASSERT_TRUE(game().paused);
+    }
+};
+
+TEST_F(GoldenBoundKeys, PauseSignWithTheBoundKey)
+{
+    pauseWith("key.pause = Q\n", sf::Keyboard::Q);
+    expectGolden("pause_sign_bound_key");
+}
+
+TEST_F(GoldenBoundKeys, LongKeyNamesFitTheSignAndTheObjective)
+{
+    pauseWith("key.pause = RControl\nkey.left = A\nkey.right = D\nkey.up = W\nkey.down = S\nkey.bite = Semicolon\n",
+              sf::Keyboard::RControl);
+    expectGolden("pause_sign_long_key_names");
+}
+
 } // namespace

@@ -5,6 +5,7 @@ namespace {
 using namespace mog;
 using mog::test::IngameTest;
 using mog::test::keyEvent;
+using mog::test::windowEvent;
 
 TEST_F(IngameTest, ArrowKeysHoldTheirFlagsFromPressToRelease)
 {
@@ -105,6 +106,21 @@ TEST_F(IngameTest, EventsAreIgnoredDuringTheFadeInAndTheLeave)
         EXPECT_TRUE(game->cars.empty());
         EXPECT_TRUE(log.empty());
     }
+}
+
+// A window that loses the focus in the level's first third of a second pauses in the fade-in.
+TEST_F(IngameTest, EscapeLeavesARunPausedInTheFadeIn)
+{
+    game->enter();
+    update(4);
+    game->handleEvent(windowEvent(sf::Event::LostFocus));
+    ASSERT_TRUE(game->paused);
+    ASSERT_NE(game->fadeIn, 0);
+    log.clear();
+    press(sf::Keyboard::Escape);
+    EXPECT_TRUE(game->leaving);
+    EXPECT_EQ(game->nextModule, MenuModule);
+    EXPECT_EQ(log, std::vector<std::string>{"1:enter"});
 }
 
 TEST_F(IngameTest, AKeyHeldWhenTheLeaveBeginsStaysHeld)

@@ -13,6 +13,7 @@
 #include "ScratchFolder.hpp"
 #include "ScriptedPlayer.hpp"
 #include "game/Ingame.hpp"
+#include "save/PadButtons.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
 #include "shell/Application.hpp"
@@ -66,13 +67,11 @@ constexpr int keyRepeatPasses = 15;
 // What the person's hands do, and what of it reaches the game.
 struct Desk {
     bool focused = true;
-    // Each key down, and whether its repeats reach the game. The window system repeats a held
-    // key into whichever window has the focus, even one that never saw the key go down, and
-    // the game cannot tell such repeats from fresh presses: the model leaves them out. Only a
-    // key that went down in the game's window, with no change of focus since, repeats here.
+    // Each key down, and for how many passes. The window system repeats a held key into
+    // whichever window has the focus, even one that never saw the key go down: the game must
+    // leave the repeats of a key held since before the focus came back alone.
     struct HeldKey {
         int passes = 0;
-        bool repeatsHere = false;
     };
     std::map<sf::Keyboard::Key, HeldKey> keysDown;
     struct Pad {
@@ -185,8 +184,6 @@ private:
         ++tally.focusChanges;
         desk.focused = !desk.focused;
         events.push_back(windowEvent(desk.focused ? sf::Event::GainedFocus : sf::Event::LostFocus));
-        for (auto& [key, held] : desk.keysDown)
-            held.repeatsHere = false;
     }
 
     void send(const sf::Event& event)
@@ -201,7 +198,7 @@ private:
     {
         if (desk.keysDown.count(key) != 0)
             return;
-        desk.keysDown[key] = {0, desk.focused};
+        desk.keysDown[key] = {0};
         if (desk.focused)
             send(keyEvent(sf::Event::KeyPressed, key));
     }
@@ -215,7 +212,7 @@ private:
     void repeatHeldKeys()
     {
         for (auto& [key, held] : desk.keysDown) {
-            if (++held.passes > keyRepeatPasses && held.repeatsHere && desk.focused)
+            if (++held.passes > keyRepeatPasses && desk.focused)
                 send(keyEvent(sf::Event::KeyPressed, key));
         }
     }
@@ -245,8 +242,8 @@ private:
             return;
         }
         const Menu& menu = static_cast<const Menu&>(*app.modules[MenuModule]);
-        const bool choiceMayMove = desk.arrowDown(sf::Keyboard::Up, app.gamepad.povUpIsPositive) ||
-            desk.arrowDown(sf::Keyboard::Down, app.gamepad.povUpIsPositive);
+        const bool choiceMayMove = desk.arrowDown(sf::Keyboard::Up, app.input.gamepad.povUpIsPositive) ||
+            desk.arrowDown(sf::Keyboard::Down, app.input.gamepad.povUpIsPositive);
         if (choiceMayMove && chance(4)) {
             letGoOfVerticals();
             return;
@@ -272,10 +269,9 @@ private:
         if (selected == Menu::ExitItem) {
             press(sf::Keyboard::Up);
             release(sf::Keyboard::Up);
-        } else if (chance(2) && desk.pads[0].connected &&
-                   desk.pads[0].buttonsDown.count(GamepadMapper::startButton) == 0) {
-            events.push_back(padButton(true, GamepadMapper::startButton));
-            events.push_back(padButton(false, GamepadMapper::startButton));
+        } else if (chance(2) && desk.pads[0].connected && desk.pads[0].buttonsDown.count(mog::PadButtons::start) == 0) {
+            events.push_back(padButton(true, mog::PadButtons::start));
+            events.push_back(padButton(false, mog::PadButtons::start));
             tally.padEvents += 2;
         } else {
             press(sf::Keyboard::Return);
@@ -371,7 +367,7 @@ private:
         if (!chance(30))
             return;
         const unsigned button = random() % padButtons;
-        const bool quits = button == GamepadMapper::backButton || button == GamepadMapper::startButton;
+        const bool quits = button == mog::PadButtons::back || button == mog::PadButtons::start;
         if (pad.buttonsDown.count(button) != 0 || (quits && app.currentModule == MenuModule && desk.focused))
             return;
         pad.buttonsDown.insert(button);
@@ -476,6 +472,9 @@ TEST(Soak, TheRealLoopAgreesWithThePlayersHandsAndStaysBounded)
     app.windowHasFocus = [&person] {
         return person.desk.focused;
     };
+    app.input.keyIsDown = [&person](sf::Keyboard::Key key) {
+        return person.desk.keysDown.count(key) != 0;
+    };
     app.takeElapsedTime = [&elapsed] {
         return elapsed;
     };
@@ -537,7 +536,7 @@ TEST(Soak, TheRealLoopAgreesWithThePlayersHandsAndStaysBounded)
                                                                  {game.keyUp, sf::Keyboard::Up},
                                                                  {game.keyDown, sf::Keyboard::Down}};
             for (const auto& [flag, arrow] : arrows)
-                ASSERT_TRUE(!flag || person.desk.arrowDown(arrow, app.gamepad.povUpIsPositive))
+                ASSERT_TRUE(!flag || person.desk.arrowDown(arrow, app.input.gamepad.povUpIsPositive))
                     << "arrow " << arrow << " is set with no key or stick holding it, after " << stepsRun << " steps";
         }
         peaks.take(app, game);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pause and focus in a real window, as a player meets them: the game started through a
 # symbolic link, a key let go in another window, the picture and the processor while paused,
-# and an Escape that went down in another window let go in the game.
+# and an Escape that went down in another window held on into the game, in play and on the
+# title menu.
 # Usage: pause_in_a_real_window.sh GAME   (needs Xvfb, xdotool and ImageMagick)
 set -uo pipefail
 game=$(realpath "$1")
@@ -82,11 +83,18 @@ value=$(differing resumed later $road); [ "$value" -eq 0 ] || fail "the monster 
 value=$(differing paused resumed 1280 768 0 0); [ "$value" -gt 0 ] || fail "P did not resume"
 
 # Paused behind a dialog that the player closes with Escape: the key goes down in the other
-# window and comes up in the game, which must not take it for its own Escape.
-unfocus
-xdotool keydown Escape
-xdotool windowfocus --sync "$wid"
-xdotool keyup Escape
+# window and is held on into the game past the auto-repeat's delay, whose presses look new;
+# the game must take neither them nor the release for its own Escape.
+escape_held_into_the_game() {
+  kill -0 "$pid" 2>/dev/null || return
+  unfocus
+  xdotool keydown Escape
+  sleep 0.3
+  xdotool windowfocus --sync "$wid"
+  sleep 1.2
+  xdotool keyup Escape
+}
+escape_held_into_the_game
 wait_for escaped 5 pause_sign || fail "no pause sign after the focus came back"
 # The second's wait is the measurement: an Escape taken for the game's would fade to the menu.
 sleep 1
@@ -94,6 +102,16 @@ shot after-escape
 pause_sign after-escape || fail "an Escape that went down in another window ended the run"
 key p
 wait_for playing-on 5 playing_on || fail "the game did not play on after an Escape from elsewhere"
+
+# On the title menu the same Escape must not quit; a fresh one does.
+key Escape
+wait_for menu 10 menu_at_rest || fail "Escape did not leave the run"
+escape_held_into_the_game
+# The wait is the measurement: a quit would end the game within its fade-out.
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "an Escape held from another window quit the game from the menu"
+key Escape
+ended "a fresh Escape on the menu"
 
 echo "pause in a real window: $failures failures"
 [ "$failures" -eq 0 ]

@@ -4,6 +4,7 @@
 #include "PadEvent.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
+#include "save/PadButtons.hpp"
 #include "screens/Menu.hpp"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ TEST_F(PauseTest, APadPulledOutLetsGoOfWhatItHolds)
     EXPECT_FALSE(game().keyLeft);
 
     // Pulled out with its pause button held, it leaves the keyboard's P working.
-    replay.pass({padConnection(true), padButton(true, GamepadMapper::pauseButton)});
+    replay.pass({padConnection(true), padButton(true, mog::PadButtons::pause)});
     ASSERT_TRUE(game().paused);
     replay.pass({padConnection(false)});
     replay.tap(sf::Keyboard::P);

@@ -43,7 +43,8 @@ ended() {
   [ "$code" -eq 0 ] || fail "$1: exit code $code"
 }
 
-shot() { import -window "$wid" "$shots/$1.png"; }
+# A game that has ended has no window to take: the shot fails rather than wait for one.
+shot() { kill -0 "$pid" 2>/dev/null && import -window "$wid" "$shots/$1.png"; }
 key() { xdotool key "$1"; }
 
 # Mean brightness (0 to 1) of a rectangle of a screenshot: W H X Y in window pixels.

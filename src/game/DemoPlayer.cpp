@@ -2,7 +2,7 @@
 
 #include "game/Ingame.hpp"
 #include "game/StreetRules.hpp"
-#include "shell/KeyEvent.hpp"
+#include "input/KeyEvent.hpp"
 
 #include <algorithm>
 #include <cmath>

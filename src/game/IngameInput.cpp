@@ -34,7 +34,8 @@ void Ingame::handleInput(const sf::Event& event)
         pauseKeyHeld = pressed;
         return;
     }
-    if (fadeIn != 0)
+    // Paused, Escape leaves even in the fade-in.
+    if (fadeIn != 0 && !(paused && event.key.code == sf::Keyboard::Escape))
         return;
     switch (event.key.code) {
     case sf::Keyboard::Left:
@@ -60,7 +61,7 @@ void Ingame::handleInput(const sf::Event& event)
             callCar();
         break;
     case sf::Keyboard::Escape:
-        // A release counts too: the key may have gone down on another screen.
+        // A release counts too: the press may have come in the fade-in, which ignores it.
         app->records.endRun();
         returnToMenu();
         break;

@@ -4,16 +4,24 @@
 #include "shell/Application.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
+#include <algorithm>
 
 namespace mog {
 
 namespace {
 const std::string pausedLine = "Paused";
-const std::string resumeLine = "Press P to play";
-// Both lines centred in a black box with a white frame, in the middle of the canvas.
+// Both lines centred in a black box with a white frame, in the middle of the canvas; the box
+// widens for a long key name, keeping this margin on either side of the line.
 constexpr int signWidth = 96;
 constexpr int signHeight = 24;
 constexpr int lineGap = 3;
+constexpr int signMargin = 3;
+
+// "Press P to play", with the key the player bound to the pause.
+std::string resumeLine(const Settings& settings)
+{
+    return "Press " + boundKeyName(settings, sf::Keyboard::P) + " to play";
+}
 } // namespace
 
 void Ingame::setPaused(bool pause)
@@ -35,10 +43,12 @@ bool Ingame::frozen() const
 // Drawn over the frozen street again and again, always the same: nothing in it is random.
 void Ingame::drawPauseSign(sf::RenderTarget& target)
 {
+    const std::string resume = resumeLine(app->settings);
     const int canvasWidth = static_cast<int>(app->canvasWidth());
-    const int left = (canvasWidth - signWidth) / 2;
+    const int width = std::max(signWidth, textWidth(glyphSprite, resume) + 2 * signMargin);
+    const int left = (canvasWidth - width) / 2;
     const int top = (static_cast<int>(app->canvasHeight()) - signHeight) / 2;
-    sf::RectangleShape box(sf::Vector2f(signWidth, signHeight));
+    sf::RectangleShape box(sf::Vector2f(static_cast<float>(width), signHeight));
     box.setPosition(static_cast<float>(left), static_cast<float>(top));
     box.setFillColor(sf::Color::Black);
     box.setOutlineColor(sf::Color::White);
@@ -52,7 +62,7 @@ void Ingame::drawPauseSign(sf::RenderTarget& target)
     };
     const int firstRow = top + (signHeight - 2 * glyphHeight - lineGap) / 2;
     drawText(target, glyphSprite, pausedLine, centred(pausedLine), firstRow, whiteColour);
-    drawText(target, glyphSprite, resumeLine, centred(resumeLine), firstRow + glyphHeight + lineGap, whiteColour);
+    drawText(target, glyphSprite, resume, centred(resume), firstRow + glyphHeight + lineGap, whiteColour);
     glyphSprite.setColor(colour);
 }
 

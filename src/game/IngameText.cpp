@@ -1,5 +1,7 @@
 #include "game/Ingame.hpp"
 
+#include "shell/Application.hpp"
+
 namespace mog {
 
 namespace {
@@ -8,6 +10,22 @@ constexpr int objectiveY = 5;
 constexpr int objectiveLifetime = 300;
 // More messages than a level ever posts; past this, spent ones are let go (see below).
 constexpr std::size_t keptMessages = 64;
+
+// "arrow key" while the arrows steer, or else the keys the player bound to steer.
+std::string steeringKeys(const Settings& settings)
+{
+    const std::string arrows = boundKeyName(settings, sf::Keyboard::Left) + " " +
+        boundKeyName(settings, sf::Keyboard::Right) + " " + boundKeyName(settings, sf::Keyboard::Up) + " " +
+        boundKeyName(settings, sf::Keyboard::Down);
+    return arrows == "Left Right Up Down" ? "arrow key" : arrows;
+}
+
+// "space" while Space bites, or else the key the player bound to bite.
+std::string biteKey(const Settings& settings)
+{
+    const std::string key = boundKeyName(settings, sf::Keyboard::Space);
+    return key == "Space" ? "space" : key;
+}
 } // namespace
 
 void Ingame::addFloatingText(const std::string& text, int x, int y, int lifetime, bool flashing, bool worldAnchored)
@@ -56,7 +74,7 @@ void Ingame::postObjective()
         text += "People to eat:" + std::to_string(level().eatTarget) + "\n";
     if (level().requiredKind != anyKind)
         text += "Only eat " + kindNames[static_cast<std::size_t>(level().requiredKind)] + "\n";
-    text += "Use arrow key and space\n";
+    text += "Use " + steeringKeys(app->settings) + " and " + biteKey(app->settings) + "\n";
     addFloatingText(text, objectiveX, objectiveY, objectiveLifetime, false, false);
 }
 

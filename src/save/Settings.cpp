@@ -1,7 +1,7 @@
 #include "save/Settings.hpp"
 
 #include "save/KeyNames.hpp"
-#include "shell/GamepadMapper.hpp"
+#include "save/PadButtons.hpp"
 
 #include <SFML/Window/Joystick.hpp>
 #include <algorithm>
@@ -15,10 +15,10 @@ const std::array<Action, actionCount> actions = {{
     {"right", sf::Keyboard::Right, noButton},
     {"up", sf::Keyboard::Up, noButton},
     {"down", sf::Keyboard::Down, noButton},
-    {"bite", sf::Keyboard::Space, GamepadMapper::faceButton},
-    {"car", sf::Keyboard::Enter, GamepadMapper::startButton},
-    {"pause", sf::Keyboard::P, GamepadMapper::pauseButton},
-    {"back", sf::Keyboard::Escape, GamepadMapper::backButton},
+    {"bite", sf::Keyboard::Space, PadButtons::face},
+    {"car", sf::Keyboard::Enter, PadButtons::start},
+    {"pause", sf::Keyboard::P, PadButtons::pause},
+    {"back", sf::Keyboard::Escape, PadButtons::back},
     {"fullscreen", sf::Keyboard::F11, noButton},
     {"mute", sf::Keyboard::M, noButton},
 }};

@@ -4,7 +4,6 @@
 #include "gfx/BitmapText.hpp"
 #include "gfx/Palette.hpp"
 #include "shell/Application.hpp"
-#include "shell/GamepadMapper.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -37,21 +36,6 @@ constexpr std::int32_t choiceMarkGap = 4;
 // title's own colours.
 constexpr std::size_t firstStillColour = 2;
 
-// Anything the player does with the keys or a pad, a stick resting near its middle aside.
-bool isPlayerInput(const sf::Event& event)
-{
-    switch (event.type) {
-    case sf::Event::KeyPressed:
-    case sf::Event::KeyReleased:
-    case sf::Event::JoystickButtonPressed:
-    case sf::Event::JoystickButtonReleased:
-        return true;
-    case sf::Event::JoystickMoved:
-        return std::abs(event.joystickMove.position) >= GamepadMapper::deadZone;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 bool Menu::init(Application& application)
@@ -95,19 +79,31 @@ void Menu::enter()
 
 bool Menu::handleEvent(const sf::Event& event)
 {
-    const bool input = isPlayerInput(event);
-    if (input || event.type == sf::Event::LostFocus)
-        idleSteps = 0;
-    // Someone came by just as the demo was about to start: the menu stays, and the next
-    // demo plays the level this one would have.
-    if (leavingForDemo() && (input || event.type == sf::Event::LostFocus)) {
-        leaving = false;
-        nextDemoLevel = demoGame->levelIndex;
+    // The key that keeps the menu from its demo does nothing more.
+    if ((InputRouter::isPlayerInput(event) || event.type == sf::Event::LostFocus) && stayForThePlayer())
         return false;
-    }
     if (!leaving && fadeIn == 0 && event.type == sf::Event::KeyPressed)
         pressKey(event.key.code);
     return false;
+}
+
+// The keys the screens never see (F11, M, a key bound to nothing) count as much as any other.
+void Menu::playerActed()
+{
+    stayForThePlayer();
+}
+
+// Someone is at the menu: the idle count starts over. Someone who came by just as the demo
+// was about to start keeps the menu, and the next demo plays the level this one would have;
+// true if so.
+bool Menu::stayForThePlayer()
+{
+    idleSteps = 0;
+    if (!leavingForDemo())
+        return false;
+    leaving = false;
+    nextDemoLevel = demoGame->levelIndex;
+    return true;
 }
 
 void Menu::pressKey(sf::Keyboard::Key key)

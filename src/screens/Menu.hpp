@@ -53,6 +53,7 @@ public:
     bool init(Application& application) override;
     void enter() override;
     bool handleEvent(const sf::Event& event) override;
+    void playerActed() override;
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
 
@@ -65,6 +66,7 @@ private:
     void countIdleStep();
     void startDemo();
     bool leavingForDemo() const;
+    bool stayForThePlayer();
     bool advanceStage();
     void slideMonster();
     void advanceFade();

@@ -21,18 +21,6 @@ const sf::Color stripeTint(255, 255, 255, 64);
 // The picture sits this many window pixels above the true centre.
 constexpr unsigned pictureLift = 2;
 
-// A press or a release of the key.
-bool isKeyEvent(const sf::Event& event, sf::Keyboard::Key key)
-{
-    return (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) && event.key.code == key;
-}
-
-// F11 and M belong to the window, not to the screens.
-bool isWindowKey(const sf::Event& event)
-{
-    return isKeyEvent(event, sf::Keyboard::F11) || isKeyEvent(event, sf::Keyboard::M);
-}
-
 // What a colour with its alpha looks like blended over opaque black.
 sf::Color overBlack(sf::Color colour)
 {
@@ -74,8 +62,7 @@ void Application::applySettings()
 {
     fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
     soundSwitch.mute(!settings.sound);
-    keyBindings = KeyBindings(settings.keys);
-    gamepad.buttonKeys = GamepadMapper::buttonKeysFor(settings.buttons);
+    input.bind(settings);
     flashes.calm = settings.calm;
 }
 
@@ -210,47 +197,44 @@ void Application::toggleSound()
     restingPicture = false;
 }
 
-// Handles one window event, passing it on to the window's keys or the current screen as the
-// keys the player's keys and buttons stand for; false once the game is to end.
+// Handles one window event: the window's own keys and the current screen get what it comes
+// to, as the keys the player's keys and buttons stand for; false once the game is to end.
 bool Application::dispatch(const sf::Event& event)
 {
     if (event.type == sf::Event::Resized)
         fitToWindow(event.size.width, event.size.height);
     else if (event.type == sf::Event::GainedFocus)
         focused = true;
-    else if (event.type == sf::Event::LostFocus && !loseFocus())
-        return false;
-    const std::vector<sf::Event> keys = gamepad.translate(event);
-    if (!keys.empty())
-        return deliverAll(keys);
-    sf::Event translated = event;
-    return !keyBindings.translate(translated) || deliver(translated);
+    else if (event.type == sf::Event::LostFocus)
+        focused = false;
+    return deliver(input.route(event, currentModule));
+}
+
+bool Application::deliver(const RoutedInput& routed)
+{
+    for (const sf::Keyboard::Key key : routed.windowKeys) {
+        if (!takeWindowKey(key))
+            return false;
+    }
+    for (const sf::Event& event : routed.screenEvents) {
+        if (!handToScreen(event))
+            return false;
+    }
+    if (routed.playerActed)
+        modules[currentModule]->playerActed();
+    return true;
 }
 
 // F11 and M belong to the window, not to the screens: they never see them. False once the
 // game is to end.
-bool Application::takeWindowKey(const sf::Event& event)
+bool Application::takeWindowKey(sf::Keyboard::Key key)
 {
-    if (event.type != sf::Event::KeyPressed)
-        return true;
-    if (event.key.code == sf::Keyboard::M) {
+    if (key == sf::Keyboard::M) {
         toggleSound();
         return true;
     }
     toggleFullscreen();
     return followWindowFocus();
-}
-
-// The releases of the keys held now will go to another window: the screen gets them here.
-bool Application::loseFocus()
-{
-    focused = false;
-    keyBindings.letGoOfAll();
-    for (const sf::Event& release : heldKeys.releaseAll(currentModule)) {
-        if (!handToScreen(release))
-            return false;
-    }
-    return true;
 }
 
 // A new window may open without the focus (a window manager that prevents focus stealing), and
@@ -265,27 +249,9 @@ bool Application::followWindowFocus()
     return dispatch(change);
 }
 
-// Hands one event to the window or the current screen, unless it belongs to a key that did not
-// go down on that screen; false once the game is to end.
-bool Application::deliver(const sf::Event& event)
-{
-    if (isWindowKey(event))
-        return takeWindowKey(event);
-    return !heldKeys.admit(event, currentModule) || handToScreen(event);
-}
-
 bool Application::handToScreen(const sf::Event& event)
 {
     return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
-}
-
-bool Application::deliverAll(const std::vector<sf::Event>& events)
-{
-    for (const sf::Event& event : events) {
-        if (!deliver(event))
-            return false;
-    }
-    return true;
 }
 
 bool Application::runSteps(std::int64_t steps)
@@ -293,7 +259,7 @@ bool Application::runSteps(std::int64_t steps)
     for (std::int64_t i = 0; i < steps; ++i) {
         soundSwitch.step();
         flashes.step();
-        if (!deliverAll(gamepad.repeatArrows(stepPace())))
+        if (!deliver(input.repeatArrows(stepPace(), currentModule)))
             return false;
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;

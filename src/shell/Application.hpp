@@ -1,12 +1,10 @@
 #pragma once
 
 #include "gfx/FlashColour.hpp"
+#include "input/InputRouter.hpp"
 #include "save/Records.hpp"
 #include "save/Settings.hpp"
 #include "save/SettingsFile.hpp"
-#include "shell/GamepadMapper.hpp"
-#include "shell/HeldKeys.hpp"
-#include "shell/KeyBindings.hpp"
 #include "shell/Module.hpp"
 #include "shell/SoundEffects.hpp"
 #include "shell/SoundSwitch.hpp"
@@ -51,8 +49,8 @@ public:
     std::int32_t pixelScaleX = 1;
     std::int32_t pixelScaleY = 1;
     bool fullscreen = false;
-    GamepadMapper gamepad;
-    HeldKeys heldKeys;
+    // The player's keys and buttons on their way to the window's own keys and the screens.
+    InputRouter input;
     sf::Image icon;
     bool focused = true;
     // Whether the last picture was drawn at rest, and the steps run since it was drawn.
@@ -64,11 +62,9 @@ public:
     SoundSwitch soundSwitch;
     // The player's runs; the screens report to it, and it keeps the records file.
     Records records;
-    // What the player set, and the file it is kept in; the keys they bound, and the colours of
-    // flashing text, calm or not.
+    // What the player set, and the file it is kept in; the colours of flashing text, calm or not.
     Settings settings;
     SettingsFile settingsFile;
-    KeyBindings keyBindings;
     FlashColour flashes;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
@@ -107,12 +103,10 @@ private:
     std::int64_t takeDueSteps();
     bool dispatchEvents();
     bool dispatch(const sf::Event& event);
-    bool deliver(const sf::Event& event);
-    bool deliverAll(const std::vector<sf::Event>& events);
-    bool takeWindowKey(const sf::Event& event);
+    bool deliver(const RoutedInput& routed);
+    bool takeWindowKey(sf::Keyboard::Key key);
     void applySettings();
     bool handToScreen(const sf::Event& event);
-    bool loseFocus();
     bool followWindowFocus();
     void openWindow();
     void toggleFullscreen();

@@ -24,6 +24,9 @@ public:
     virtual bool init(Application& application) = 0;
     virtual void enter() = 0;
     virtual bool handleEvent(const sf::Event& event) = 0;
+    // The player did something with a key, a button or a stick, whether or not this screen gets
+    // anything of it (the window's own keys, a key bound to nothing).
+    virtual void playerActed() { }
     virtual bool update(std::int64_t stepMicroseconds) = 0;
     virtual void draw(sf::RenderTarget& target) = 0;
     // True while the screen's picture stands still (the game paused): the loop then only

@@ -1,6 +1,6 @@
-#include "shell/KeyBindings.hpp"
+#include "input/KeyBindings.hpp"
 
-#include "shell/KeyEvent.hpp"
+#include "input/KeyEvent.hpp"
 
 namespace mog {
 

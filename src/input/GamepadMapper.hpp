@@ -23,11 +23,6 @@ namespace mog {
 // pressed again.
 class GamepadMapper {
 public:
-    // Button numbers of the usual layout (first and fourth face buttons, Back, Start).
-    static constexpr unsigned faceButton = 0;
-    static constexpr unsigned pauseButton = 3;
-    static constexpr unsigned backButton = 6;
-    static constexpr unsigned startButton = 7;
     // How far a stick must lean, out of 100, to count as a held arrow.
     static constexpr float deadZone = 50.f;
     // A leaning stick presses its arrow again after this long, then this often, close to a

@@ -1,6 +1,6 @@
-#include "shell/HeldKeys.hpp"
+#include "input/HeldKeys.hpp"
 
-#include "shell/KeyEvent.hpp"
+#include "input/KeyEvent.hpp"
 
 namespace mog {
 

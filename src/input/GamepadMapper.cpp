@@ -1,6 +1,6 @@
-#include "shell/GamepadMapper.hpp"
+#include "input/GamepadMapper.hpp"
 
-#include "shell/KeyEvent.hpp"
+#include "input/KeyEvent.hpp"
 
 namespace mog {
 

@@ -1,0 +1,125 @@
+#include "input/InputRouter.hpp"
+
+#include "input/KeyEvent.hpp"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <cmath>
+
+namespace mog {
+
+namespace {
+
+// F11 and M belong to the window, not to the screens.
+bool isWindowKey(const sf::Event& event)
+{
+    return isKnownKeyEvent(event) && (event.key.code == sf::Keyboard::F11 || event.key.code == sf::Keyboard::M);
+}
+
+} // namespace
+
+InputRouter::InputRouter()
+    : keyIsDown([](sf::Keyboard::Key key) { return sf::Keyboard::isKeyPressed(key); })
+{
+}
+
+bool InputRouter::isPlayerInput(const sf::Event& event)
+{
+    switch (event.type) {
+    case sf::Event::KeyPressed:
+    case sf::Event::KeyReleased:
+    case sf::Event::JoystickButtonPressed:
+    case sf::Event::JoystickButtonReleased:
+        return true;
+    case sf::Event::JoystickMoved:
+        return std::abs(event.joystickMove.position) >= GamepadMapper::deadZone;
+    default:
+        return false;
+    }
+}
+
+void InputRouter::bind(const Settings& settings)
+{
+    keyBindings = KeyBindings(settings.keys);
+    gamepad.buttonKeys = GamepadMapper::buttonKeysFor(settings.buttons);
+}
+
+RoutedInput InputRouter::route(const sf::Event& event, std::int32_t screen)
+{
+    RoutedInput routed;
+    routed.playerActed = isPlayerInput(event);
+    if (event.type == sf::Event::LostFocus)
+        loseFocus(screen, routed);
+    else if (event.type == sf::Event::GainedFocus)
+        gainFocus();
+    if (wentDownBeforeFocus(event))
+        return routed;
+    const std::vector<sf::Event> keys = gamepad.translate(event);
+    for (const sf::Event& key : keys)
+        pass(key, screen, routed);
+    sf::Event translated = event;
+    if (keys.empty() && keyBindings.translate(translated))
+        pass(translated, screen, routed);
+    return routed;
+}
+
+RoutedInput InputRouter::repeatArrows(sf::Time elapsed, std::int32_t screen)
+{
+    RoutedInput routed;
+    for (const sf::Event& key : gamepad.repeatArrows(elapsed))
+        pass(key, screen, routed);
+    return routed;
+}
+
+// The releases of the keys held now will go to another window: the screen gets them here.
+void InputRouter::loseFocus(std::int32_t screen, RoutedInput& routed)
+{
+    focused = false;
+    keyBindings.letGoOfAll();
+    windowKeysDown.fill(false);
+    routed.screenEvents = heldKeys.releaseAll(screen);
+}
+
+// A key held in another window as the focus comes back sends presses here that look new: its
+// auto-repeats. The keyboard is asked which keys are down. A gain with no loss before it (a
+// keyboard grab let go) would find the game's own keys down: those stay the game's.
+void InputRouter::gainFocus()
+{
+    if (focused)
+        return;
+    focused = true;
+    for (std::size_t key = 0; key < downBeforeFocus.size(); ++key)
+        downBeforeFocus[key] = keyIsDown(static_cast<sf::Keyboard::Key>(key));
+}
+
+// Whether the event is a key's that was down when the focus came back; its release ends that.
+bool InputRouter::wentDownBeforeFocus(const sf::Event& event)
+{
+    if (!isKnownKeyEvent(event))
+        return false;
+    bool& down = downBeforeFocus[static_cast<std::size_t>(event.key.code)];
+    const bool before = down;
+    if (event.type == sf::Event::KeyReleased)
+        down = false;
+    return before;
+}
+
+// Hands a key of the game's to the window or to the screen it belongs to.
+void InputRouter::pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed)
+{
+    if (isWindowKey(event))
+        takeWindowKey(event, routed);
+    else if (heldKeys.admit(event, screen))
+        routed.screenEvents.push_back(event);
+}
+
+// Held, F11 would rebuild the window and M rewrite the settings file on every repeat.
+void InputRouter::takeWindowKey(const sf::Event& event, RoutedInput& routed)
+{
+    const bool pressed = event.type == sf::Event::KeyPressed;
+    bool& down = windowKeysDown[static_cast<std::size_t>(event.key.code)];
+    if (pressed && !down)
+        routed.windowKeys.push_back(event.key.code);
+    down = pressed;
+}
+
+} // namespace mog

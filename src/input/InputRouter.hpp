@@ -1,0 +1,57 @@
+#pragma once
+
+#include "input/GamepadMapper.hpp"
+#include "input/HeldKeys.hpp"
+#include "input/KeyBindings.hpp"
+#include "input/RoutedInput.hpp"
+#include "save/Settings.hpp"
+
+#include <SFML/System/Time.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace mog {
+
+// The path of the player's input from the window to the game. The player's keys and pad
+// buttons become the keys of their actions (KeyBindings, GamepadMapper). The window's own keys
+// (F11, M) act once per press, never on the repeats of a held key. Every other key goes to the
+// screen it went down on (HeldKeys). A key that is already down when the window gains the focus
+// went down in another window: it does nothing, no press, repeat or release, until it is let go.
+class InputRouter {
+public:
+    GamepadMapper gamepad;
+    // Whether a key is down now, asked when the window gains the focus; tests fake the keyboard.
+    std::function<bool(sf::Keyboard::Key)> keyIsDown;
+
+    InputRouter();
+
+    // Anything the player does with the keys or a pad, a stick resting near its middle aside.
+    static bool isPlayerInput(const sf::Event& event);
+
+    // The keys and buttons the settings give the actions.
+    void bind(const Settings& settings);
+    // What the window event comes to while the screen `screen` is the current one.
+    RoutedInput route(const sf::Event& event, std::int32_t screen);
+    // The repeated arrow presses of the leaning sticks, as time goes by.
+    RoutedInput repeatArrows(sf::Time elapsed, std::int32_t screen);
+
+private:
+    KeyBindings keyBindings;
+    HeldKeys heldKeys;
+    bool focused = true;
+    // The player's keys that were down when the window gained the focus and are not yet let go.
+    std::array<bool, sf::Keyboard::KeyCount> downBeforeFocus{};
+    // The window's own keys held now, by the key they stand for.
+    std::array<bool, sf::Keyboard::KeyCount> windowKeysDown{};
+
+    void loseFocus(std::int32_t screen, RoutedInput& routed);
+    void gainFocus();
+    bool wentDownBeforeFocus(const sf::Event& event);
+    void pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed);
+    void takeWindowKey(const sf::Event& event, RoutedInput& routed);
+};
+
+} // namespace mog

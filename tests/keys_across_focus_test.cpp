@@ -1,0 +1,102 @@
+// A key held down in another window while the game gets the focus back, as when the player
+// closes a dialog with Escape: the whole game through the real loop, with a fake clock, a fake
+// keyboard and scripted window events.
+
+#include "Replay.hpp"
+#include "game/Ingame.hpp"
+#include "screens/Menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using mog::test::keyEvent;
+using mog::test::pressed;
+using mog::test::released;
+using mog::test::Replay;
+using mog::test::windowEvent;
+
+// A held key's auto-repeat comes after half a second, then once a step: a second and a half
+// of it is well past anything a screen waits for.
+constexpr int repeatPasses = 45;
+
+class KeysHeldAcrossFocus : public ::testing::Test {
+protected:
+    Replay replay;
+    std::set<sf::Keyboard::Key> keysDown;
+
+    void SetUp() override
+    {
+        replay.app.input.keyIsDown = [this](sf::Keyboard::Key key) {
+            return keysDown.count(key) != 0;
+        };
+        ASSERT_TRUE(replay.start());
+        replay.runUntil(30);
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(replay.passUntil([&] { return current() == mog::MenuModule && menu().stage == 6; }));
+    }
+
+    std::int32_t current() const { return replay.app.currentModule; }
+    mog::Menu& menu() { return static_cast<mog::Menu&>(*replay.app.modules[mog::MenuModule]); }
+    mog::Ingame& game() { return static_cast<mog::Ingame&>(*replay.app.modules[mog::IngameModule]); }
+
+    // Escape goes down in another window, the focus comes back while it is held, and its
+    // repeats come here until it is let go.
+    void escapeHeldIntoTheWindow()
+    {
+        replay.pass({windowEvent(sf::Event::LostFocus)});
+        keysDown.insert(sf::Keyboard::Escape);
+        replay.pass({windowEvent(sf::Event::GainedFocus)});
+        for (int i = 0; i < repeatPasses; ++i)
+            replay.pass({keyEvent(pressed, sf::Keyboard::Escape)});
+        keysDown.erase(sf::Keyboard::Escape);
+        replay.release(sf::Keyboard::Escape);
+        replay.runUntil(replay.steps + 30);
+    }
+};
+
+TEST_F(KeysHeldAcrossFocus, EscapeFromAnotherWindowDoesNotQuitTheMenu)
+{
+    escapeHeldIntoTheWindow();
+    EXPECT_TRUE(replay.running);
+    EXPECT_FALSE(menu().leaving);
+    replay.tap(sf::Keyboard::Escape);
+    replay.runUntil(replay.steps + 30);
+    EXPECT_FALSE(replay.running) << "a fresh press quits";
+}
+
+TEST_F(KeysHeldAcrossFocus, EscapeFromAnotherWindowDoesNotLeaveThePausedRun)
+{
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return current() == mog::IngameModule && game().fadeIn == 0; }));
+    escapeHeldIntoTheWindow();
+    EXPECT_EQ(current(), mog::IngameModule);
+    EXPECT_FALSE(game().leaving);
+    EXPECT_TRUE(game().paused) << "the lost focus paused it";
+    replay.tap(sf::Keyboard::Escape);
+    EXPECT_TRUE(game().leaving) << "a fresh press leaves";
+}
+
+TEST_F(KeysHeldAcrossFocus, AKeyUpWhenTheFocusCameBackActsAtOnce)
+{
+    replay.pass({windowEvent(sf::Event::LostFocus)});
+    replay.pass({windowEvent(sf::Event::GainedFocus)});
+    replay.press(sf::Keyboard::Down);
+    EXPECT_EQ(menu().selectedItem, mog::Menu::CreditItem);
+}
+
+TEST_F(KeysHeldAcrossFocus, AGainWithNoLossBeforeItLeavesTheGamesOwnKeysHeld)
+{
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return current() == mog::IngameModule && game().fadeIn == 0; }));
+    keysDown.insert(sf::Keyboard::Left);
+    replay.press(sf::Keyboard::Left);
+    replay.pass({windowEvent(sf::Event::GainedFocus)});
+    keysDown.erase(sf::Keyboard::Left);
+    replay.release(sf::Keyboard::Left);
+    EXPECT_FALSE(game().keyLeft) << "the release still reaches the game";
+}
+
+} // namespace
