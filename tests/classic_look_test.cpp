@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -129,12 +130,12 @@ TEST(ClassicLook, PlaysExactlyAsTheNewLook)
 {
     const std::vector<Step> classic = play(true);
     const std::vector<Step> newLook = play(false);
-    ASSERT_EQ(classic.size(), newLook.size());
-    for (std::size_t i = 0; i < classic.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(classic.size(), newLook.size()); ++i) {
         ASSERT_EQ(classic[i].randCalls, newLook[i].randCalls) << "rand() calls after step " << i;
         ASSERT_EQ(classic[i].state, newLook[i].state) << "state after step " << i;
         ASSERT_EQ(classic[i].sounds, newLook[i].sounds) << "sounds of step " << i;
     }
+    ASSERT_EQ(classic.size(), newLook.size());
     std::printf("compared %zu steps, %llu rand() calls\n",
                 classic.size(),
                 static_cast<unsigned long long>(classic.back().randCalls));
