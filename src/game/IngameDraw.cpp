@@ -63,9 +63,10 @@ void Ingame::draw(sf::RenderTarget& target)
     drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
+    // A demo's sign stands where the progress would: the progress is the player's own.
     if (app->settings.classic)
         drawEatenCounter(target);
-    else
+    else if (!demo)
         drawProgress(target);
     if (demo)
         drawDemoSign(target);
