@@ -378,19 +378,19 @@ protected:
     }
 
     // The box round everything drawn when only the passers-by and the font have any colour,
-    // on a target wider than the canvas.
+    // on a target wider and taller than the canvas.
     sf::IntRect inkedBox()
     {
         for (std::size_t slot = 0; slot < fontTexture; ++slot)
             paint(static_cast<TextureSlot>(slot), slot == passerByTexture ? sf::Color::Red : sf::Color::Transparent);
-        sf::RenderTexture wide;
-        EXPECT_TRUE(wide.create(260, 92));
-        wide.clear(sf::Color::Black);
-        game->draw(wide);
-        wide.display();
-        const sf::Image image = wide.getTexture().copyToImage();
-        int left = 260, top = 92, right = -1, bottom = -1;
-        for (int y = 0; y < 92; ++y) {
+        sf::RenderTexture large;
+        EXPECT_TRUE(large.create(260, 140));
+        large.clear(sf::Color::Black);
+        game->draw(large);
+        large.display();
+        const sf::Image image = large.getTexture().copyToImage();
+        int left = 260, top = 140, right = -1, bottom = -1;
+        for (int y = 0; y < 140; ++y) {
             for (int x = 0; x < 260; ++x) {
                 if (image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == sf::Color::Black)
                     continue;
@@ -425,6 +425,22 @@ TEST_F(ProgressDrawTest, StaysInTheTopRightCornerOnEveryLevel)
             }
         }
     }
+}
+
+// Keys with long names break their lines, and the sign still fits the canvas on a level that
+// wants one kind and has cars, which has the most lines.
+TEST_F(ProgressDrawTest, ThePausedObjectiveFitsTheCanvasWithLongKeyNames)
+{
+    app.settings.keys[2] = {sf::Keyboard::Numpad8};
+    app.settings.keys[3] = {sf::Keyboard::Backslash};
+    app.settings.keys[4] = {sf::Keyboard::Semicolon};
+    game->levelIndex = 3;
+    game->paused = true;
+    const sf::IntRect box = inkedBox();
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.left + box.width, 167);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.top + box.height, 92);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <algorithm>
+#include <sstream>
 
 namespace mog {
 
@@ -13,7 +14,20 @@ namespace {
 // in a black box with a white frame that grows to hold them, in the middle of the canvas.
 constexpr int linePitch = 8;
 constexpr int groupGap = 4;
-constexpr int signPadding = 3;
+constexpr int signPadding = 2;
+
+// The lines broken where they would run wider than width, as long names of the player's keys
+// can make them.
+std::vector<std::string> fitted(const sf::Sprite& fontSprite, const std::vector<std::string>& lines, int width)
+{
+    std::vector<std::string> fittedLines;
+    for (const std::string& line : lines) {
+        std::istringstream broken(breakLines(fontSprite, line, 0, width));
+        for (std::string part; std::getline(broken, part);)
+            fittedLines.push_back(part);
+    }
+    return fittedLines;
+}
 } // namespace
 
 // While paused the objective stays up for as long as the player wants to read it: the
@@ -45,20 +59,24 @@ std::vector<std::vector<std::string>> Ingame::pausedObjective() const
 // Drawn over the frozen street again and again, always the same: nothing in it is random.
 void Ingame::drawPausedObjective(sf::RenderTarget& target)
 {
-    const std::vector<std::vector<std::string>> groups = pausedObjective();
+    const int canvasWidth = static_cast<int>(app->canvasWidth());
+    const int canvasHeight = static_cast<int>(app->canvasHeight());
+    std::vector<std::vector<std::string>> groups;
     int widest = 0;
     int lineCount = 0;
-    for (const std::vector<std::string>& group : groups) {
-        for (const std::string& line : group)
+    for (const std::vector<std::string>& lines : pausedObjective()) {
+        groups.push_back(fitted(glyphSprite, lines, canvasWidth - 2 * signPadding));
+        for (const std::string& line : groups.back())
             widest = std::max(widest, textWidth(glyphSprite, line));
-        lineCount += static_cast<int>(group.size());
+        lineCount += static_cast<int>(groups.back().size());
     }
-    const int canvasWidth = static_cast<int>(app->canvasWidth());
+    // Lines broken in two take the groups' gaps first, so that the sign stays on the canvas.
+    const int spareRows = canvasHeight - 2 * signPadding - (lineCount * linePitch - 1);
+    const int gap = std::clamp(spareRows / (static_cast<int>(groups.size()) - 1), 0, groupGap);
     const int width = std::min(widest + 2 * signPadding, canvasWidth);
-    const int gaps = groupGap * (static_cast<int>(groups.size()) - 1);
-    const int height = lineCount * linePitch - 1 + gaps + 2 * signPadding;
+    const int height = lineCount * linePitch - 1 + gap * (static_cast<int>(groups.size()) - 1) + 2 * signPadding;
     const int left = (canvasWidth - width) / 2;
-    const int top = (static_cast<int>(app->canvasHeight()) - height) / 2;
+    const int top = (canvasHeight - height) / 2;
     sf::RectangleShape box(sf::Vector2f(static_cast<float>(width), static_cast<float>(height)));
     box.setPosition(static_cast<float>(left), static_cast<float>(top));
     box.setFillColor(sf::Color::Black);
@@ -73,7 +91,7 @@ void Ingame::drawPausedObjective(sf::RenderTarget& target)
             drawEdgedText(target, glyphSprite, line, (canvasWidth - textWidth(glyphSprite, line) + 1) / 2, y);
             y += linePitch;
         }
-        y += groupGap;
+        y += gap;
     }
 }
 
