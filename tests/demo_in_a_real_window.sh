@@ -19,9 +19,10 @@ cpu_share() {
 }
 
 # The demo's sign: white letters on black in the top right corner of the canvas (canvas x 101
-# to 166, rows 1 to 16), over a game in play.
-sign="462 128 762 22"
-demo_sign() { in_play "$1" && [ "$(white_pixels "$1" $sign)" -gt 6000 ]; }
+# to 166, rows 1 to 16), over a game in play. Play shows its progress there too, above row 14:
+# only the foot of the sign's second line (rows 14 to 16) tells the sign apart.
+sign_foot="462 24 762 126"
+demo_sign() { in_play "$1" && [ "$(white_pixels "$1" $sign_foot)" -gt 1000 ]; }
 # The road (canvas rows 48 to 80) with only the monster's body colour kept, white on black.
 monster_on_road() {
   convert "$shots/$1.png" -crop 1169x264+55+398 +repage -fill black +opaque 'rgb(180,63,255)' \
@@ -66,7 +67,7 @@ value=$(differing menu menu-after 1169 356 55 14)
 # Start plays the player's own game, without the sign.
 key Return
 wait_for game 10 in_play || fail "no play after Start"
-[ "$(white_pixels game $sign)" -lt 1000 ] || fail "the demo sign shows in play"
+[ "$(white_pixels game $sign_foot)" -lt 500 ] || fail "the demo sign shows in play"
 # The sleep inside is the measurement: the processor used over five seconds of play.
 playing=$(cpu_share 5)
 echo "processor share: $demo % of a core in the demo, $playing % in play"
