@@ -18,10 +18,11 @@ cpu_share() {
   awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN { printf "%.1f", 100 * used / hz / s }'
 }
 
-# The demo's sign: one line of white letters edged in black in the top right corner of the
-# canvas (canvas x 75 to 164, rows 3 to 9), over a game in play.
-sign="630 60 576 36"
-demo_sign() { in_play "$1" && [ "$(white_pixels "$1" $sign)" -gt 6000 ]; }
+# The start of the demo's sign, "Demo", in white letters edged in black in the top right
+# corner of the canvas (canvas x 75 to 90, rows 3 to 9), over a game in play. Play shows its
+# progress in that corner too, but on the first level it starts right of x 90.
+sign_start="112 56 580 38"
+demo_sign() { in_play "$1" && [ "$(white_pixels "$1" $sign_start)" -gt 1500 ]; }
 # The road (canvas rows 48 to 80) with only the monster's body colour kept, white on black.
 monster_on_road() {
   convert "$shots/$1.png" -crop 1169x264+55+398 +repage -fill black +opaque 'rgb(180,63,255)' \
@@ -66,7 +67,7 @@ value=$(differing menu menu-after 1169 356 55 14)
 # Start plays the player's own game, without the sign.
 key Return
 wait_for game 10 in_play || fail "no play after Start"
-[ "$(white_pixels game $sign)" -lt 1000 ] || fail "the demo sign shows in play"
+[ "$(white_pixels game $sign_start)" -lt 300 ] || fail "the demo sign shows in play"
 # The sleep inside is the measurement: the processor used over five seconds of play.
 playing=$(cpu_share 5)
 echo "processor share: $demo % of a core in the demo, $playing % in play"

@@ -49,15 +49,16 @@ std::filesystem::path actualFolder()
     return std::filesystem::path(::testing::TempDir()) / "gutterbite-golden";
 }
 
+// The pictures of the classic look, which draws every screen as the game first drew it.
 class GoldenPicture : public ::testing::Test {
 protected:
     Replay replay;
+    std::string settings = "classic = on\n";
 
     void SetUp() override
     {
+        std::ofstream(replay.app.settingsFile.file.path) << settings;
         ASSERT_TRUE(replay.start()) << "the game did not start";
-        // The pictures as the game first drew them.
-        replay.app.settings.classic = true;
     }
 
     mog::Intro& intro() { return static_cast<mog::Intro&>(*replay.app.modules[mog::IntroModule]); }
@@ -236,11 +237,7 @@ protected:
     static constexpr std::int32_t frontHole = 7;
     static constexpr std::int32_t frontHoleMiddle = 204;
 
-    void SetUp() override
-    {
-        GoldenPicture::SetUp();
-        replay.app.settings.classic = false;
-    }
+    GoldenLook() { settings = ""; }
 
     // Whether a passer-by on the sidewalk is within reach of the monster and, if asked, walks
     // towards it.
@@ -363,6 +360,49 @@ TEST_F(GoldenBoundKeys, LongKeyNamesFitTheSignAndTheObjective)
     pauseWith("key.pause = RControl\nkey.left = A\nkey.right = D\nkey.up = W\nkey.down = S\nkey.bite = Semicolon\n",
               sf::Keyboard::RControl);
     expectGolden("pause_sign_long_key_names");
+}
+
+// The pictures of the look the game has by default, without hints, which teach only the first
+// levels.
+class GoldenNewLook : public GoldenPicture {
+protected:
+    GoldenNewLook() { settings = "hints = off\n"; }
+
+    // The third level, which wants only green shirt guys, at its start.
+    void reachOneKindLevel()
+    {
+        reachGame();
+        game().advanceLevel();
+        game().advanceLevel();
+        ASSERT_EQ(game().level().requiredKind, 0);
+        ASSERT_TRUE(passUntil([&] { return game().fadeIn == 0; }));
+    }
+};
+
+// The level, the count out of the target and the wanted kind in the top right corner, after
+// the first catch, with the cry and the remark edged in black.
+TEST_F(GoldenNewLook, ProgressOnAOneKindLevel)
+{
+    reachOneKindLevel();
+    ScriptedPlayer player(game());
+    for (int i = 0; i < 3000 && game().eatenCount == 0 && replay.running; ++i)
+        replay.pass(player.act());
+    ASSERT_EQ(game().eatenCount, 1) << "no catch after " << replay.steps << " steps";
+    for (int i = 0; i < 3; ++i)
+        replay.pass(player.act());
+    expectGolden("new_look_progress");
+}
+
+// Paused, the objective stands in the middle with the keys, for as long as the pause lasts.
+TEST_F(GoldenNewLook, ObjectiveWhilePaused)
+{
+    reachOneKindLevel();
+    replay.runUntil(replay.steps + 20);
+    replay.tap(sf::Keyboard::P);
+    ASSERT_TRUE(game().paused);
+    replay.runUntil(replay.steps + 600);
+    ASSERT_TRUE(game().paused);
+    expectGolden("new_look_paused_objective");
 }
 
 } // namespace

@@ -14,13 +14,16 @@ using mog::test::IngameTest;
 
 const sf::Vector2f untouched(-999, -999);
 
-// Draws on a black canvas with flat-coloured images, so each layer shows as its colour.
+// Draws on a black canvas with flat-coloured images, so each layer shows as its colour, in the
+// classic look: the game's drawing as it was first made.
 class IngameDrawTest : public IngameTest {
 protected:
     void SetUp() override
     {
         IngameTest::SetUp();
-        // The hints, which the tutorial's tests cover, would add text of their own.
+        // The drawing as the game first drew it; the hints, which the tutorial's tests cover,
+        // would add text of their own.
+        app.settings.classic = true;
         app.settings.hints = false;
         startRunning();
         for (const TextureSlot slot : {backTexture, middleTexture, frontTexture})
@@ -374,6 +377,7 @@ TEST_F(IngameDrawTest, TheDemoSignKeepsClearOfTheObjectiveTheCriesAndTheEdges)
 {
     constexpr int cryRow = 16;
     constexpr int margin = 2;
+    app.settings.classic = false;
     for (std::int32_t level = 0; level < 5; ++level) {
         SCOPED_TRACE("demo of level " + std::to_string(level + 1));
         game->enter();
@@ -407,6 +411,81 @@ TEST_F(IngameDrawTest, TheDemoSignKeepsClearOfTheObjectiveTheCriesAndTheEdges)
         }
         EXPECT_GT(signPixels, 0);
     }
+}
+
+// The new look's progress: the level, the count and the wanted kind.
+class ProgressDrawTest : public IngameDrawTest {
+protected:
+    void SetUp() override
+    {
+        IngameDrawTest::SetUp();
+        app.settings.classic = false;
+    }
+
+    // The box round everything drawn when only the passers-by and the font have any colour,
+    // on a target wider and taller than the canvas.
+    sf::IntRect inkedBox()
+    {
+        for (std::size_t slot = 0; slot < fontTexture; ++slot)
+            paint(static_cast<TextureSlot>(slot), slot == passerByTexture ? sf::Color::Red : sf::Color::Transparent);
+        sf::RenderTexture large;
+        EXPECT_TRUE(large.create(260, 140));
+        large.clear(sf::Color::Black);
+        game->draw(large);
+        large.display();
+        const sf::Image image = large.getTexture().copyToImage();
+        int left = 260, top = 140, right = -1, bottom = -1;
+        for (int y = 0; y < 140; ++y) {
+            for (int x = 0; x < 260; ++x) {
+                if (image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == sf::Color::Black)
+                    continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return {left, top, right - left + 1, bottom - top + 1};
+    }
+};
+
+// The top band, rows 0 to 12, is sky over every hole and every figure of the monster; its
+// left half holds the health bar and, while a level starts, the objective's first line, which
+// ends at x 64. The count runs from none to the level's target, or to the hundreds on the
+// endless level.
+TEST_F(ProgressDrawTest, StaysInTheTopRightCornerOnEveryLevel)
+{
+    for (std::size_t level = 0; level < levelTable.size(); ++level) {
+        game->levelIndex = static_cast<std::int32_t>(level);
+        const std::int32_t target = levelTable[level].eatTarget;
+        for (const std::int32_t eaten : {0, target == endless ? 999 : target}) {
+            game->eatenCount = eaten;
+            const sf::IntRect box = inkedBox();
+            const std::string where = "level " + std::to_string(level + 1) + ", " + std::to_string(eaten) + " eaten";
+            EXPECT_LE(box.left + box.width, 167) << where;
+            EXPECT_GE(box.top, 0) << where;
+            EXPECT_LE(box.top + box.height, 13) << where;
+            if (eaten == 0) {
+                EXPECT_GE(box.left, 66) << where;
+            }
+        }
+    }
+}
+
+// Keys with long names break their lines, and the sign still fits the canvas on a level that
+// wants one kind and has cars, which has the most lines.
+TEST_F(ProgressDrawTest, ThePausedObjectiveFitsTheCanvasWithLongKeyNames)
+{
+    app.settings.keys[2] = {sf::Keyboard::Numpad8};
+    app.settings.keys[3] = {sf::Keyboard::Backslash};
+    app.settings.keys[4] = {sf::Keyboard::Semicolon};
+    game->levelIndex = 3;
+    game->paused = true;
+    const sf::IntRect box = inkedBox();
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.left + box.width, 167);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.top + box.height, 92);
 }
 
 } // namespace

@@ -14,10 +14,15 @@ records=$XDG_DATA_HOME/gutterbite/records
 # How many runs in the records file match the pattern (up to the date).
 runs_like() { cat "$records" 2>/dev/null | grep -cE "^$1 on [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\$"; }
 # The game-over screen at rest: the canvas black but for white lines of text, the title's
-# row and the result's row under it (canvas rows 42 and 56).
+# row and the result's row under it (canvas rows 42 and 56), the result still half a second
+# later. A level's fade to black with its edged "Congratulation!" can look the same for a moment.
 game_over() {
   [ "$(mean "$1" $picture)" != 0 ] && ! above "$(mean "$1" $picture)" 0.05 &&
-    [ "$(white_pixels "$1" 1169 56 55 350)" -gt 200 ] && [ "$(white_pixels "$1" 1169 56 55 462)" -gt 200 ]
+    [ "$(white_pixels "$1" 1169 56 55 350)" -gt 200 ] && [ "$(white_pixels "$1" 1169 56 55 462)" -gt 200 ] ||
+    return 1
+  sleep 0.5
+  shot "$1-again"
+  [ "$(differing "$1" "$1-again" 1169 56 55 462)" -eq 0 ]
 }
 
 # The game itself: Escape, then a closed window, end a run each; both are recorded.

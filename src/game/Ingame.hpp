@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 namespace mog {
 
@@ -148,8 +149,14 @@ private:
     void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
     void drawEatenCounter(sf::RenderTarget& target);
     void drawHint(sf::RenderTarget& target);
+    void drawProgress(sf::RenderTarget& target);
+    void drawWantedKind(sf::RenderTarget& target, int x);
+    void drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y);
     void drawFades(sf::RenderTarget& target);
     void drawPauseSign(sf::RenderTarget& target);
+    void drawPausedObjective(sf::RenderTarget& target);
+    // The paused sign's lines, in groups.
+    std::vector<std::vector<std::string>> pausedObjective() const;
     void drawDemoSign(sf::RenderTarget& target);
     void drawBoxedDemoSign(sf::RenderTarget& target);
 };

@@ -1,6 +1,7 @@
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
+#include "gfx/TextContrast.hpp"
 #include "shell/Application.hpp"
 
 #include <algorithm>
@@ -49,7 +50,10 @@ void Ingame::draw(sf::RenderTarget& target)
 {
     if (paused) {
         // The street stays on the canvas as last drawn; only the sign goes over it.
-        drawPauseSign(target);
+        if (app->settings.classic)
+            drawPauseSign(target);
+        else
+            drawPausedObjective(target);
         return;
     }
     backSprite.setPosition(static_cast<float>(scrollX), 0);
@@ -69,7 +73,11 @@ void Ingame::draw(sf::RenderTarget& target)
     drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
-    drawEatenCounter(target);
+    // A demo's sign stands where the progress would: the progress is the player's own.
+    if (app->settings.classic)
+        drawEatenCounter(target);
+    else if (!demo)
+        drawProgress(target);
     drawHint(target);
     if (demo)
         drawDemoSign(target);
@@ -205,11 +213,13 @@ void Ingame::drawHealthBar(sf::RenderTarget& target)
     target.draw(lifebarSprite);
 }
 
-// One colour per message and frame, set even when nothing of it shows: the eaten counter
-// is drawn in whatever colour the last message left.
+// One colour per message and frame, set even when nothing of it shows: the classic eaten
+// counter is drawn in whatever colour the last message left. Over the dark edge a colour too
+// dark to read is drawn lighter, from the same random draw.
 void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& message)
 {
-    glyphSprite.setColor(message.flashing ? app->flashes.next() : sf::Color::White);
+    const sf::Color colour = message.flashing ? app->flashes.next() : sf::Color::White;
+    glyphSprite.setColor(app->settings.classic ? colour : readableOnEdge(colour));
     const auto shown = std::min(static_cast<std::size_t>(std::max(message.shownChars, 0)), message.text.size());
     if (shown == 0)
         return;
@@ -221,7 +231,7 @@ void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& mess
     int y = message.y;
     for (std::size_t lineStart = 0; lineStart < lines.size(); y += lineHeight) {
         const std::size_t lineEnd = std::min(lines.find('\n', lineStart), lines.size());
-        drawText(target, glyphSprite, lines.substr(lineStart, lineEnd - lineStart), left, y, keepColour);
+        drawStreetText(target, lines.substr(lineStart, lineEnd - lineStart), left, y);
         lineStart = lineEnd + 1;
     }
 }
@@ -251,6 +261,16 @@ void Ingame::drawHint(sf::RenderTarget& target)
         y += lineHeight;
     }
     glyphSprite.setColor(colour);
+}
+
+// Text over the street in the sprite's colour, with the dark edge that reads over any
+// picture; the classic look draws it bare.
+void Ingame::drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y)
+{
+    if (app->settings.classic)
+        drawText(target, glyphSprite, text, x, y, keepColour);
+    else
+        drawEdgedText(target, glyphSprite, text, x, y);
 }
 
 void Ingame::drawFades(sf::RenderTarget& target)
