@@ -390,6 +390,11 @@ TEST_F(IngameDrawTest, TheDemoSignKeepsClearOfTheObjectiveTheCriesAndTheEdges)
         const sf::Image withObjective = picture();
         game->floatingTexts.clear();
         const sf::Image bare = picture();
+        // The player's own game shows its progress in the same corner, where the classic
+        // look shows nothing: that is not the sign.
+        app.settings.classic = true;
+        const sf::Image bareClassic = picture();
+        app.settings.classic = false;
         const auto differs = [&](const sf::Image& image, int x, int y) {
             return x >= 0 && y >= 0 && x < 167 && y < 92 &&
                 image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
@@ -400,6 +405,8 @@ TEST_F(IngameDrawTest, TheDemoSignKeepsClearOfTheObjectiveTheCriesAndTheEdges)
             for (int x = 0; x < 167; ++x) {
                 if (withSign.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) ==
                     withObjective.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)))
+                    continue;
+                if (y < cryRow && differs(bareClassic, x, y))
                     continue;
                 ++signPixels;
                 EXPECT_TRUE(x >= margin && x < 167 - margin && y >= margin && y < cryRow - 1) << x << "," << y;

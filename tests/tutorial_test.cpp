@@ -152,11 +152,18 @@ TEST_F(TutorialTest, NoHintIsDrawnWithHintsOffOrTheClassicLook)
     app.settings.classic = false;
     app.settings.hints = false;
     const sf::Image unhinted = picture();
-    const auto same = [](const sf::Image& a, const sf::Image& b) {
-        return std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4, b.getPixelsPtr());
+    // The hints' rows, under the objective and above the holes; the new look's progress and
+    // edges lie elsewhere.
+    const auto sameHintRows = [](const sf::Image& a, const sf::Image& b) {
+        constexpr std::size_t firstRow = 29;
+        constexpr std::size_t lastRow = 45;
+        const std::size_t rowBytes = a.getSize().x * 4;
+        return std::equal(a.getPixelsPtr() + firstRow * rowBytes,
+                          a.getPixelsPtr() + (lastRow + 1) * rowBytes,
+                          b.getPixelsPtr() + firstRow * rowBytes);
     };
-    EXPECT_FALSE(same(hinted, classic));
-    EXPECT_TRUE(same(unhinted, classic));
+    EXPECT_FALSE(sameHintRows(hinted, classic));
+    EXPECT_TRUE(sameHintRows(unhinted, classic));
 }
 
 // A canvas line holds 27 characters: the hints fit with the longest key names bound.
