@@ -71,6 +71,18 @@ protected:
         return replay.passUntil(condition, limit);
     }
 
+    // The scripted player hunts until its first catch, and plays a few steps more: the monster
+    // is still up and the cry is on the street.
+    void huntUntilFirstCatch()
+    {
+        ScriptedPlayer player(game());
+        for (int i = 0; i < 3000 && game().eatenCount == 0 && replay.running; ++i)
+            replay.pass(player.act());
+        ASSERT_EQ(game().eatenCount, 1) << "no catch after " << replay.steps << " steps";
+        for (int i = 0; i < 3; ++i)
+            replay.pass(player.act());
+    }
+
     // Return on the splash once it has risen a little, then the menu up to its last stage
     // with the monster come to rest.
     void reachFinishedMenu()
@@ -180,14 +192,7 @@ TEST_F(GoldenPicture, GameWithItsObjectiveAndWithABite)
     ASSERT_TRUE(passUntil([&] { return objective.shownChars == static_cast<std::int32_t>(objective.text.size()); }));
     expectGolden("game_objective");
 
-    // The scripted player hunts until its first catch; a few steps later the monster is still
-    // up and the cry is on the street.
-    ScriptedPlayer player(game());
-    for (int i = 0; i < 3000 && game().eatenCount == 0 && replay.running; ++i)
-        replay.pass(player.act());
-    ASSERT_EQ(game().eatenCount, 1) << "no catch after " << replay.steps << " steps";
-    for (int i = 0; i < 3; ++i)
-        replay.pass(player.act());
+    huntUntilFirstCatch();
     ASSERT_NE(game().biteTimer, 0);
     expectGolden("game_bite");
 }
@@ -384,12 +389,7 @@ protected:
 TEST_F(GoldenNewLook, ProgressOnAOneKindLevel)
 {
     reachOneKindLevel();
-    ScriptedPlayer player(game());
-    for (int i = 0; i < 3000 && game().eatenCount == 0 && replay.running; ++i)
-        replay.pass(player.act());
-    ASSERT_EQ(game().eatenCount, 1) << "no catch after " << replay.steps << " steps";
-    for (int i = 0; i < 3; ++i)
-        replay.pass(player.act());
+    huntUntilFirstCatch();
     expectGolden("new_look_progress");
 }
 

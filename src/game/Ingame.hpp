@@ -24,6 +24,8 @@ constexpr std::int32_t levelDoneSteps = 209;
 // congratulation for this many steps before the demo ends.
 constexpr std::int32_t demoLength = 1800;
 constexpr std::int32_t demoCelebrationSteps = 60;
+// The first line of the sign while the game is paused.
+inline const std::string pausedLine = "Paused";
 // The health bar's place on the canvas when it is not shaking.
 inline const sf::Vector2f lifebarPosition(5, 5);
 
@@ -154,6 +156,8 @@ private:
     void drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y);
     void drawFades(sf::RenderTarget& target);
     void drawPauseSign(sf::RenderTarget& target);
+    // "Press P to play", with the key the player bound to the pause.
+    std::string resumeLine() const;
     void drawPausedObjective(sf::RenderTarget& target);
     // The paused sign's lines, in groups.
     std::vector<std::vector<std::string>> pausedObjective() const;

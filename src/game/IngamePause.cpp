@@ -9,20 +9,18 @@
 namespace mog {
 
 namespace {
-const std::string pausedLine = "Paused";
 // Both lines centred in a black box with a white frame, in the middle of the canvas; the box
 // widens for a long key name, keeping this margin on either side of the line.
 constexpr int signWidth = 96;
 constexpr int signHeight = 24;
 constexpr int lineGap = 3;
 constexpr int signMargin = 3;
-
-// "Press P to play", with the key the player bound to the pause.
-std::string resumeLine(const Settings& settings)
-{
-    return "Press " + boundKeyName(settings, sf::Keyboard::P) + " to play";
-}
 } // namespace
+
+std::string Ingame::resumeLine() const
+{
+    return "Press " + boundKeyName(app->settings, sf::Keyboard::P) + " to play";
+}
 
 void Ingame::setPaused(bool pause)
 {
@@ -43,7 +41,7 @@ bool Ingame::frozen() const
 // Drawn over the frozen street again and again, always the same: nothing in it is random.
 void Ingame::drawPauseSign(sf::RenderTarget& target)
 {
-    const std::string resume = resumeLine(app->settings);
+    const std::string resume = resumeLine();
     const int canvasWidth = static_cast<int>(app->canvasWidth());
     const int width = std::max(signWidth, textWidth(glyphSprite, resume) + 2 * signMargin);
     const int left = (canvasWidth - width) / 2;

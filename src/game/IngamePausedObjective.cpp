@@ -53,7 +53,7 @@ std::vector<std::vector<std::string>> Ingame::pausedObjective() const
     };
     if (level().carSpeed != 0)
         keys.push_back(key(sf::Keyboard::Return) + ": call a car");
-    return {{"Paused"}, objective, keys, {"Press " + key(sf::Keyboard::P) + " to play"}};
+    return {{pausedLine}, objective, keys, {resumeLine()}};
 }
 
 // Drawn over the frozen street again and again, always the same: nothing in it is random.
