@@ -47,6 +47,18 @@ protected:
         return app.canvas.getTexture().copyToImage();
     }
 
+    // The game drawn on a black target of its own size, larger than the canvas, so that
+    // whatever would be cut off at the canvas's edges shows.
+    sf::Image drawnOn(unsigned width, unsigned height)
+    {
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(width, height));
+        target.clear(sf::Color::Black);
+        game->draw(target);
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+
     struct Ink {
         int onCanvas = 0;
         int pastTheEdge = 0;
@@ -58,12 +70,7 @@ protected:
     {
         for (std::size_t slot = 0; slot < fontTexture; ++slot)
             paint(static_cast<TextureSlot>(slot), sf::Color::Transparent);
-        sf::RenderTexture wide;
-        EXPECT_TRUE(wide.create(260, 92));
-        wide.clear(sf::Color::Black);
-        game->draw(wide);
-        wide.display();
-        const sf::Image image = wide.getTexture().copyToImage();
+        const sf::Image image = drawnOn(260, 92);
         Ink ink;
         for (unsigned y = 0; y < image.getSize().y; ++y)
             for (unsigned x = 0; x < image.getSize().x; ++x)
@@ -435,12 +442,7 @@ protected:
     {
         for (std::size_t slot = 0; slot < fontTexture; ++slot)
             paint(static_cast<TextureSlot>(slot), slot == passerByTexture ? sf::Color::Red : sf::Color::Transparent);
-        sf::RenderTexture large;
-        EXPECT_TRUE(large.create(260, 140));
-        large.clear(sf::Color::Black);
-        game->draw(large);
-        large.display();
-        const sf::Image image = large.getTexture().copyToImage();
+        const sf::Image image = drawnOn(260, 140);
         int left = 260, top = 140, right = -1, bottom = -1;
         for (int y = 0; y < 140; ++y) {
             for (int x = 0; x < 260; ++x) {
