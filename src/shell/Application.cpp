@@ -357,6 +357,10 @@ void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width
     window.draw(stripes, sf::BlendNone);
 }
 
+void Application::openOptions()
+{
+}
+
 sf::Time Application::stepPace() const
 {
     return sf::microseconds(frameStep.asMicroseconds() * Settings::fullSpeed / settings.speed);

@@ -94,6 +94,10 @@ public:
     // The picture present() shows, drawn into the window's back buffer without showing it.
     void paintWindow();
 
+    // Opens the options screen over the current screen, which stands still behind it until the
+    // player leaves the options.
+    void openOptions();
+
     std::uint32_t canvasWidth() const;
     std::uint32_t canvasHeight() const;
     // The real time between two steps at the speed the settings ask for.
