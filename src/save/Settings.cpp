@@ -25,15 +25,9 @@ const std::array<Action, actionCount> actions = {{
 
 namespace {
 
-const std::string keyPrefix = "key.";
-const std::string padPrefix = "pad.";
 const std::string newFileHeader = "# Gutterbite's settings; the manual page, gutterbite(6), lists them all.\n";
 // Some editors begin a UTF-8 file with this byte-order mark; it is no part of the first line.
 const std::string byteOrderMark = "\xEF\xBB\xBF";
-
-// The actions that always keep a key, lest the player be stranded: on the splash and the
-// menu without car or back, or paused without pause.
-const std::array<std::string, 3> actionsNeverWithoutAKey = {"car", "pause", "back"};
 
 template <typename Input>
 using Bindings = std::array<std::vector<Input>, actionCount>;
@@ -127,6 +121,7 @@ struct InputNames;
 template <>
 struct InputNames<sf::Keyboard::Key> {
     static std::string nameOf(sf::Keyboard::Key key) { return keyName(key); }
+    static std::string written(sf::Keyboard::Key key) { return keyName(key); }
     static std::optional<sf::Keyboard::Key> named(const std::string& text) { return keyNamed(text); }
     static std::string unknown(const std::string& text) { return "no key is called " + quoted(text); }
 };
@@ -134,6 +129,7 @@ struct InputNames<sf::Keyboard::Key> {
 template <>
 struct InputNames<unsigned> {
     static std::string nameOf(unsigned button) { return "button " + std::to_string(button); }
+    static std::string written(unsigned button) { return std::to_string(button); }
 
     static std::optional<unsigned> named(const std::string& text)
     {
@@ -151,15 +147,20 @@ struct InputNames<unsigned> {
     }
 };
 
+// The inputs as a message names them ("button 3"), or as a binding's line gives them ("3").
+template <typename Input>
+std::string joined(const std::vector<Input>& inputs, std::string (*name)(Input))
+{
+    std::string list;
+    for (const Input input : inputs)
+        list += (list.empty() ? "" : ", ") + name(input);
+    return list;
+}
+
 template <typename Input>
 std::string listed(const std::vector<Input>& inputs)
 {
-    if (inputs.empty())
-        return "none";
-    std::string list;
-    for (const Input input : inputs)
-        list += (list.empty() ? "" : ", ") + InputNames<Input>::nameOf(input);
-    return list;
+    return inputs.empty() ? "none" : joined(inputs, InputNames<Input>::nameOf);
 }
 
 // One kind of binding, keys or gamepad buttons, as the file's lines give it.
@@ -235,12 +236,7 @@ private:
             listed(kept);
     }
 
-    bool mustKeepOne(std::size_t action) const
-    {
-        return prefix == keyPrefix &&
-            std::find(actionsNeverWithoutAKey.begin(), actionsNeverWithoutAKey.end(), actions[action].name) !=
-            actionsNeverWithoutAKey.end();
-    }
+    bool mustKeepOne(std::size_t action) const { return prefix == keyPrefix && alwaysKeepsAKey(action); }
 
     bool findClash(std::size_t& refused, std::size_t& holder, Input& input) const
     {
@@ -350,6 +346,14 @@ bool readBinding(BindingReader<Input>& reader, const SettingLine& parts, std::si
 
 } // namespace
 
+bool alwaysKeepsAKey(std::size_t action)
+{
+    // Lest the player be stranded: on the splash and the menu without car or back, or paused
+    // without pause.
+    const sf::Keyboard::Key key = actions[action].key;
+    return key == sf::Keyboard::Enter || key == sf::Keyboard::P || key == sf::Keyboard::Escape;
+}
+
 Settings::Settings()
     : keys(defaultKeys()),
       buttons(defaultButtons())
@@ -363,6 +367,30 @@ std::string boundKeyName(const Settings& settings, sf::Keyboard::Key ownKey)
             return keyName(settings.keys[action].front());
     }
     return keyName(ownKey);
+}
+
+std::string settingValue(const Settings& settings, const std::string& name)
+{
+    if (name == soundSetting)
+        return onOff(settings.sound);
+    if (name == fullscreenSetting)
+        return onOff(settings.fullscreen);
+    if (name == calmSetting)
+        return onOff(settings.calm);
+    if (name == hintsSetting)
+        return onOff(settings.hints);
+    if (name == classicSetting)
+        return onOff(settings.classic);
+    if (name == speedSetting)
+        return std::to_string(settings.speed);
+    if (name == musicSetting)
+        return std::to_string(settings.music);
+    if (name == effectsSetting)
+        return std::to_string(settings.effects);
+    if (startsWith(name, keyPrefix))
+        return joined(settings.keys[actionNamed(name.substr(keyPrefix.size())).value()],
+                      InputNames<sf::Keyboard::Key>::written);
+    return joined(settings.buttons[actionNamed(name.substr(padPrefix.size())).value()], InputNames<unsigned>::written);
 }
 
 const char* onOff(bool on)

@@ -26,6 +26,9 @@ struct Action {
 constexpr std::size_t actionCount = 10;
 extern const std::array<Action, actionCount> actions;
 
+// Whether the action must always have a key: car, pause and back.
+bool alwaysKeepsAKey(std::size_t action);
+
 // The settings' names in the file; the key bindings are "key." and "pad." and an action's name.
 inline const std::string soundSetting = "sound";
 inline const std::string fullscreenSetting = "fullscreen";
@@ -33,6 +36,10 @@ inline const std::string speedSetting = "speed";
 inline const std::string calmSetting = "calm";
 inline const std::string hintsSetting = "hints";
 inline const std::string classicSetting = "classic";
+inline const std::string musicSetting = "music";
+inline const std::string effectsSetting = "effects";
+inline const std::string keyPrefix = "key.";
+inline const std::string padPrefix = "pad.";
 
 // What the player can set, at its defaults until a settings file says otherwise.
 struct Settings {
@@ -49,6 +56,8 @@ struct Settings {
     // Every screen drawn as the game first drew it: no edges round the text, no progress in
     // the corner, no hints.
     bool classic = false;
+    std::int32_t music = 100;
+    std::int32_t effects = 100;
     // The keys and the gamepad buttons of each action, in the order of actions.
     std::array<std::vector<sf::Keyboard::Key>, actionCount> keys;
     std::array<std::vector<unsigned>, actionCount> buttons;
@@ -73,6 +82,10 @@ Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& c
 // the new value and every other line stays as it stood; a file without such a line gains one
 // at its end.
 std::string rewriteSettings(const std::string& text, const std::string& name, const std::string& value);
+
+// The value of the setting `name` as the file writes it: "on", "70", "Left, A", or "" for an
+// action with no gamepad button.
+std::string settingValue(const Settings& settings, const std::string& name);
 
 // The name of the first key the player bound to the action whose own key is `ownKey`, as
 // the screens show it ("Q" for a pause moved to Q); the own key's name for a key no action has.

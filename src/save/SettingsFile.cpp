@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 namespace mog {
@@ -83,13 +84,18 @@ Settings SettingsFile::load()
         text = *read;
     }
     std::vector<SettingsComplaint> complaints;
-    const Settings settings = readSettings(text, complaints);
+    const Settings settings = readCounting(complaints);
     for (const SettingsComplaint& complaint : complaints)
         std::cerr << "gutterbite: " << file.path.string() << ":" << complaint.line << ": " << complaint.reason << '\n';
     return settings;
 }
 
 void SettingsFile::change(const std::string& name, const std::string& value)
+{
+    change({{name, value}});
+}
+
+void SettingsFile::change(const std::vector<std::pair<std::string, std::string>>& values)
 {
     if (!loaded)
         return;
@@ -103,9 +109,24 @@ void SettingsFile::change(const std::string& name, const std::string& value)
             text = setAsideKeepingSoundLines(*now, cut);
         else
             text = *now;
-        text = rewriteSettings(text, name, value);
+        for (const auto& [name, value] : values)
+            text = rewriteSettings(text, name, value);
         return text;
     });
+    // A line the game refused may just have been rewritten with a good value.
+    std::vector<SettingsComplaint> complaints;
+    readCounting(complaints);
+}
+
+Settings SettingsFile::readCounting(std::vector<SettingsComplaint>& complaints)
+{
+    const Settings settings = readSettings(text, complaints);
+    std::vector<std::size_t> lines;
+    for (const SettingsComplaint& complaint : complaints)
+        lines.push_back(complaint.line);
+    // A line can be refused for more than one reason.
+    unusedLines = static_cast<std::size_t>(std::distance(lines.begin(), std::unique(lines.begin(), lines.end())));
+    return settings;
 }
 
 std::string SettingsFile::setAsideKeepingSoundLines(const std::string& read, bool cut)

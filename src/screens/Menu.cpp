@@ -35,6 +35,14 @@ constexpr std::int32_t choiceMarkGap = 4;
 // A calm trail takes its colours in turn from the palette past black and white, the
 // title's own colours.
 constexpr std::size_t firstStillColour = 2;
+// The options hint stands right-aligned in the top right corner, under the sky; yellow, with a
+// mark, while the settings file has lines the game does not use.
+constexpr std::int32_t hintRight = 165;
+constexpr std::int32_t hintTop = 20;
+const std::string optionsHint = ": options";
+const std::string unusedLinesMark = " (!)";
+const sf::Color hintColour = sf::Color::White;
+const sf::Color markedHintColour = palette[7];
 
 } // namespace
 
@@ -60,6 +68,7 @@ bool Menu::loadImages()
     backgroundSprite.setTexture(menuTextures[menuStreetImage]);
     fontSprite.setTexture(menuTextures[menuFontImage]);
     menuMonsterSprite.setTexture(menuTextures[menuMonsterImage]);
+    hintSprite.setTexture(menuTextures[menuFontImage]);
     return true;
 }
 
@@ -117,6 +126,8 @@ void Menu::pressKey(sf::Keyboard::Key key)
         return;
     if (key == sf::Keyboard::Return)
         choose();
+    else if (key == sf::Keyboard::P)
+        app->openOptions();
     else if (key == sf::Keyboard::Up)
         select(std::max<std::int32_t>(selectedItem - 1, StartItem));
     else if (key == sf::Keyboard::Down)
@@ -246,6 +257,7 @@ void Menu::draw(sf::RenderTarget& target)
     target.draw(backgroundSprite);
     drawTitle(target);
     drawItems(target);
+    drawOptionsHint(target);
     target.draw(menuMonsterSprite);
     if (leaving)
         drawFadeOverlay(target, fontSprite, fadeStep);
@@ -288,6 +300,18 @@ void Menu::drawItems(sf::RenderTarget& target)
         drawItem(target, item, itemLayouts[item].x, y);
         y = static_cast<std::int32_t>(y + itemSpacing * fontSprite.getGlobalBounds().height);
     }
+}
+
+// Once every item is up. The classic look shows it only to say that the file has a fault.
+void Menu::drawOptionsHint(sf::RenderTarget& target)
+{
+    const bool marked = app->unusedLines() > 0;
+    if (stage != lastStage || (app->settings.classic && !marked))
+        return;
+    const std::string hint =
+        boundKeyName(app->settings, sf::Keyboard::P) + optionsHint + (marked ? unusedLinesMark : "");
+    hintSprite.setColor(marked ? markedHintColour : hintColour);
+    drawEdgedText(target, hintSprite, hint, hintRight - textWidth(hintSprite, hint), hintTop);
 }
 
 void Menu::drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x, std::int32_t y)

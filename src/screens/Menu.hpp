@@ -36,6 +36,8 @@ public:
     sf::Sprite backgroundSprite;
     sf::Sprite fontSprite;
     sf::Sprite menuMonsterSprite;
+    // The hint that the pause key opens the options, in the font at its own size.
+    sf::Sprite hintSprite;
     std::int32_t stage = 0;
     std::int32_t trailEnd = 0;
     std::int32_t trailStart = 0;
@@ -72,6 +74,7 @@ private:
     void advanceFade();
     void drawTitle(sf::RenderTarget& target);
     void drawItems(sf::RenderTarget& target);
+    void drawOptionsHint(sf::RenderTarget& target);
     void drawStillCopy(sf::RenderTarget& target, std::int32_t copy);
     void drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x, std::int32_t y);
     void drawOnEdge(sf::RenderTarget& target, const std::string& text, std::int32_t x, std::int32_t y,

@@ -20,6 +20,8 @@ constexpr std::int64_t stepMicroseconds = 33333;
 const sf::Color stripeTint(255, 255, 255, 64);
 // The picture sits this many window pixels above the true centre.
 constexpr unsigned pictureLift = 2;
+// The options screen's own number among the screens a key can go down on.
+constexpr std::int32_t optionsScreen = Quit + 1;
 
 // What a colour with its alpha looks like blended over opaque black.
 sf::Color overBlack(sf::Color colour)
@@ -52,15 +54,18 @@ bool Application::init()
 {
     records.load();
     settings = settingsFile.load();
+    fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
     applySettings();
     createModules();
     sounds.load();
-    return initModules() && createWindow();
+    options.keeper = this;
+    options.sounds = &sounds;
+    return initModules() && options.load() && createWindow();
 }
 
+// Puts the settings in force, all but the window's mode.
 void Application::applySettings()
 {
-    fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
     soundSwitch.mute(!settings.sound);
     input.bind(settings);
     flashes.calm = settings.calm;
@@ -207,7 +212,12 @@ bool Application::dispatch(const sf::Event& event)
         focused = true;
     else if (event.type == sf::Event::LostFocus)
         focused = false;
-    return deliver(input.route(event, currentModule));
+    // A key or button the options wait for is the player's own, whatever it is bound to.
+    if (options.capture(event)) {
+        restingPicture = false;
+        return true;
+    }
+    return deliver(input.route(event, screenNow()));
 }
 
 bool Application::deliver(const RoutedInput& routed)
@@ -249,8 +259,19 @@ bool Application::followWindowFocus()
     return dispatch(change);
 }
 
+std::int32_t Application::screenNow() const
+{
+    return options.open ? optionsScreen : currentModule;
+}
+
 bool Application::handToScreen(const sf::Event& event)
 {
+    if (options.open) {
+        options.handleEvent(event);
+        // Every key shows at once, even at rest.
+        restingPicture = false;
+        return true;
+    }
     return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
 }
 
@@ -259,8 +280,11 @@ bool Application::runSteps(std::int64_t steps)
     for (std::int64_t i = 0; i < steps; ++i) {
         soundSwitch.step();
         flashes.step();
-        if (!deliver(input.repeatArrows(stepPace(), currentModule)))
+        if (!deliver(input.repeatArrows(stepPace(), screenNow())))
             return false;
+        // The screen behind the options stands still: a menu left there never starts its demo.
+        if (options.open)
+            continue;
         if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
             return false;
     }
@@ -271,7 +295,7 @@ bool Application::runSteps(std::int64_t steps)
 // second keep the window's picture alive instead of thirty.
 bool Application::pictureDue(std::int64_t steps)
 {
-    const bool resting = !focused || modules[currentModule]->frozen();
+    const bool resting = !focused || pictureStandsStill();
     stepsSincePicture += steps;
     if (resting && restingPicture && stepsSincePicture < restingPictureSteps)
         return false;
@@ -280,9 +304,17 @@ bool Application::pictureDue(std::int64_t steps)
     return true;
 }
 
+bool Application::pictureStandsStill() const
+{
+    return options.open || modules[currentModule]->frozen();
+}
+
 void Application::drawPicture()
 {
-    modules[currentModule]->draw(canvas);
+    if (options.open)
+        options.draw(canvas);
+    else
+        modules[currentModule]->draw(canvas);
     canvas.display();
     present();
 }
@@ -333,7 +365,7 @@ void Application::paintWindow()
 // did not have before take theirs.
 void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width)
 {
-    const bool frozen = restingPicture && modules[currentModule] && modules[currentModule]->frozen();
+    const bool frozen = restingPicture && modules[currentModule] && pictureStandsStill();
     if (!frozen || stripeColours.empty()) {
         const std::size_t kept = settings.calm ? std::min<std::size_t>(stripeColours.size(), rows) : 0;
         stripeColours.resize(kept);
@@ -359,6 +391,35 @@ void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width
 
 void Application::openOptions()
 {
+    options.openOver(canvas.getTexture());
+    restingPicture = false;
+}
+
+const Settings& Application::current() const
+{
+    return settings;
+}
+
+void Application::change(const Settings& changed, const std::vector<std::string>& names)
+{
+    const bool windowChanges = changed.fullscreen != settings.fullscreen;
+    settings = changed;
+    applySettings();
+    if (windowChanges) {
+        fullscreen = settings.fullscreen;
+        openWindow();
+        // With the options open, a change of focus cannot end the game.
+        followWindowFocus();
+    }
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const std::string& name : names)
+        values.emplace_back(name, settingValue(settings, name));
+    settingsFile.change(values);
+}
+
+std::size_t Application::unusedLines() const
+{
+    return settingsFile.unusedLines;
 }
 
 sf::Time Application::stepPace() const

@@ -5,6 +5,8 @@
 #include "save/Records.hpp"
 #include "save/Settings.hpp"
 #include "save/SettingsFile.hpp"
+#include "save/SettingsKeeper.hpp"
+#include "screens/Options.hpp"
 #include "shell/Module.hpp"
 #include "shell/SoundEffects.hpp"
 #include "shell/SoundSwitch.hpp"
@@ -36,8 +38,9 @@ constexpr std::int64_t restingPictureSteps = 15;
 inline const std::string iconPath = "./res/icon.png";
 
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
-// screen with fixed 33333-microsecond steps, 30 a second or fewer at a slower speed.
-class Application {
+// screen with fixed 33333-microsecond steps, 30 a second or fewer at a slower speed. It keeps
+// the player's settings: the options screen changes them through it.
+class Application : public SettingsKeeper {
 public:
     sf::Clock clock;
     sf::Time frameStep;
@@ -66,6 +69,8 @@ public:
     Settings settings;
     SettingsFile settingsFile;
     FlashColour flashes;
+    // Opened over the title menu or the paused game, which stand still while it is open.
+    Options options;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
 
@@ -97,6 +102,9 @@ public:
     // Opens the options screen over the current screen, which stands still behind it until the
     // player leaves the options.
     void openOptions();
+    const Settings& current() const override;
+    void change(const Settings& changed, const std::vector<std::string>& names) override;
+    std::size_t unusedLines() const override;
 
     std::uint32_t canvasWidth() const;
     std::uint32_t canvasHeight() const;
@@ -111,6 +119,9 @@ private:
     bool takeWindowKey(sf::Keyboard::Key key);
     void applySettings();
     bool handToScreen(const sf::Event& event);
+    // The screen the player's keys go to: the options while they are open.
+    std::int32_t screenNow() const;
+    bool pictureStandsStill() const;
     bool followWindowFocus();
     void openWindow();
     void toggleFullscreen();

@@ -1,0 +1,409 @@
+#include "screens/Options.hpp"
+
+#include "gfx/BitmapText.hpp"
+#include "gfx/Palette.hpp"
+#include "save/KeyNames.hpp"
+#include "save/Rebinding.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <sstream>
+
+namespace mog {
+
+namespace {
+// One line of text every 8 rows from the top, the first the title; the chosen line is marked
+// at the left and drawn in yellow.
+constexpr int rowPitch = 8;
+constexpr int topRow = 2;
+constexpr int markX = 2;
+constexpr int nameX = 9;
+constexpr int keyX = 74;
+constexpr int rightEdge = 165;
+constexpr int columnGap = 4;
+constexpr std::int32_t volumeStep = 10;
+constexpr std::int32_t loudest = 100;
+// The picture behind the options, darkened so that the text stands out.
+const sf::Color stillShade(80, 80, 80);
+const sf::Color chosenColour = palette[7];
+const sf::Color textColour = sf::Color::White;
+const std::string chosenMark = ">";
+
+const std::array<const char*, Options::lineCount> lineNames = {
+    "Music", "Effects", "Fullscreen", "Speed", "Calm", "Hints", "Classic look", "Controls", "Back"};
+const std::string listTitle = "Options";
+const std::string controlsTitle = "Controls";
+const std::string resetText = "Reset controls";
+const std::string capturePrompt = "Press a key or button";
+const std::string waitingForKey = "...";
+const std::string noButtonText = "-";
+
+std::string capitalised(std::string text)
+{
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// The next volume in steps of 10 up or down, from any volume the file gave.
+std::int32_t nextVolume(std::int32_t volume, int direction)
+{
+    const std::int32_t step = direction > 0 ? volume / volumeStep + 1 : (volume + volumeStep - 1) / volumeStep - 1;
+    return std::clamp(step * volumeStep, 0, loudest);
+}
+
+std::int32_t nextSpeed(std::int32_t speed, int direction)
+{
+    const auto& speeds = Settings::speeds;
+    const auto index = std::find(speeds.begin(), speeds.end(), speed) - speeds.begin();
+    // The speeds run from the fastest down: to the right is faster.
+    const auto next = std::clamp<std::ptrdiff_t>(index - direction, 0, static_cast<std::ptrdiff_t>(speeds.size()) - 1);
+    return speeds[static_cast<std::size_t>(next)];
+}
+
+std::size_t backAction()
+{
+    for (std::size_t action = 0; action < actionCount; ++action) {
+        if (actions[action].key == sf::Keyboard::Escape)
+            return action;
+    }
+    return actionCount;
+}
+
+bool isRelease(const sf::Event& event)
+{
+    return event.type == sf::Event::KeyReleased || event.type == sf::Event::JoystickButtonReleased;
+}
+
+std::string unusedLinesNote(std::size_t lines)
+{
+    return std::to_string(lines) + (lines == 1 ? " line" : " lines") + " of the settings file not used";
+}
+} // namespace
+
+bool Options::load()
+{
+    if (!fontTexture.loadFromFile(optionsFontPath))
+        return false;
+    glyphSprite.setTexture(fontTexture);
+    return true;
+}
+
+void Options::openOver(const sf::Texture& behind)
+{
+    still = behind;
+    open = true;
+    inControls = false;
+    line = MusicLine;
+    controlLine = 0;
+    firstControlShown = 0;
+    capturing = false;
+    notice.clear();
+}
+
+void Options::close()
+{
+    open = false;
+    capturing = false;
+    sounds->play(Effect::MenuChoose);
+}
+
+void Options::handleEvent(const sf::Event& event)
+{
+    if (!open || capturing || event.type != sf::Event::KeyPressed)
+        return;
+    notice.clear();
+    if (inControls)
+        pressInControls(event.key.code);
+    else
+        pressInList(event.key.code);
+}
+
+void Options::pressInList(sf::Keyboard::Key key)
+{
+    switch (key) {
+    case sf::Keyboard::Up:
+        moveTo(line, line - 1, lineCount - 1);
+        break;
+    case sf::Keyboard::Down:
+        moveTo(line, line + 1, lineCount - 1);
+        break;
+    case sf::Keyboard::Left:
+        changeValue(-1);
+        break;
+    case sf::Keyboard::Right:
+        changeValue(1);
+        break;
+    case sf::Keyboard::Enter:
+        if (line == ControlsLine) {
+            inControls = true;
+            sounds->play(Effect::MenuChoose);
+        } else if (line == BackLine) {
+            close();
+        } else if (line != MusicLine && line != EffectsLine && line != SpeedLine) {
+            changeValue(1);
+        }
+        break;
+    case sf::Keyboard::Escape:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void Options::pressInControls(sf::Keyboard::Key key)
+{
+    switch (key) {
+    case sf::Keyboard::Up:
+        moveTo(controlLine, controlLine - 1, resetLine);
+        break;
+    case sf::Keyboard::Down:
+        moveTo(controlLine, controlLine + 1, resetLine);
+        break;
+    case sf::Keyboard::Enter:
+        chooseControl();
+        break;
+    case sf::Keyboard::Escape:
+        inControls = false;
+        sounds->play(Effect::MenuChoose);
+        break;
+    default:
+        break;
+    }
+    // The list scrolls to keep the chosen line in view.
+    firstControlShown = std::clamp(firstControlShown, controlLine - controlLinesShown + 1, controlLine);
+}
+
+// Only a highlight that really moves makes a sound: not at either end of the list.
+void Options::moveTo(std::int32_t& chosen, std::int32_t to, std::int32_t last)
+{
+    if (to < 0 || to > last)
+        return;
+    chosen = to;
+    sounds->play(Effect::MenuMove);
+}
+
+void Options::changeValue(int direction)
+{
+    Settings changed = keeper->current();
+    switch (line) {
+    case MusicLine:
+        changed.music = nextVolume(changed.music, direction);
+        changeTo(changed, {musicSetting});
+        break;
+    case EffectsLine:
+        changed.effects = nextVolume(changed.effects, direction);
+        changeTo(changed, {effectsSetting});
+        // The player hears the new volume at once.
+        sounds->play(Effect::Bite);
+        break;
+    case FullscreenLine:
+        toggle(&Settings::fullscreen, fullscreenSetting);
+        break;
+    case SpeedLine:
+        changed.speed = nextSpeed(changed.speed, direction);
+        changeTo(changed, {speedSetting});
+        break;
+    case CalmLine:
+        toggle(&Settings::calm, calmSetting);
+        break;
+    case HintsLine:
+        toggle(&Settings::hints, hintsSetting);
+        break;
+    case ClassicLine:
+        toggle(&Settings::classic, classicSetting);
+        break;
+    default:
+        break;
+    }
+}
+
+void Options::toggle(bool Settings::*setting, const std::string& name)
+{
+    Settings changed = keeper->current();
+    changed.*setting = !(changed.*setting);
+    changeTo(changed, {name});
+    sounds->play(Effect::MenuMove);
+}
+
+// Saves only what really changed: a volume held at its end writes nothing.
+void Options::changeTo(const Settings& changed, const std::vector<std::string>& names)
+{
+    const Settings& now = keeper->current();
+    const bool same = std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+        return settingValue(changed, name) == settingValue(now, name);
+    });
+    if (!same)
+        keeper->change(changed, names);
+}
+
+void Options::chooseControl()
+{
+    sounds->play(Effect::MenuChoose);
+    if (controlLine == resetLine) {
+        Settings changed = keeper->current();
+        const Rebinding reset = resetControls(changed);
+        if (!reset.changed.empty())
+            keeper->change(changed, reset.changed);
+        return;
+    }
+    capturing = true;
+    captureArmed = false;
+}
+
+bool Options::capture(const sf::Event& event)
+{
+    if (!open || !capturing)
+        return false;
+    if (isRelease(event)) {
+        captureArmed = true;
+        return false;
+    }
+    const bool key = event.type == sf::Event::KeyPressed;
+    const bool button = event.type == sf::Event::JoystickButtonPressed;
+    if (captureArmed && key && event.key.code != sf::Keyboard::Unknown)
+        takeKey(event.key.code);
+    else if (captureArmed && button)
+        takeButton(event.joystickButton.button);
+    // Until the answer comes, no key or button does anything else.
+    return key || button;
+}
+
+// Escape cancels, unless back is the action that asked for a key.
+void Options::takeKey(sf::Keyboard::Key key)
+{
+    capturing = false;
+    const auto action = static_cast<std::size_t>(controlLine);
+    if (key == sf::Keyboard::Escape && action != backAction())
+        return;
+    Settings changed = keeper->current();
+    const Rebinding rebinding = bindKey(changed, action, key);
+    notice = rebinding.refusal;
+    if (!rebinding.changed.empty())
+        keeper->change(changed, rebinding.changed);
+}
+
+// The pad's back button cancels as Escape does.
+void Options::takeButton(unsigned button)
+{
+    capturing = false;
+    const auto action = static_cast<std::size_t>(controlLine);
+    const std::vector<unsigned>& backButtons = keeper->current().buttons[backAction()];
+    if (action != backAction() && std::find(backButtons.begin(), backButtons.end(), button) != backButtons.end())
+        return;
+    Settings changed = keeper->current();
+    const Rebinding rebinding = bindButton(changed, action, button);
+    if (!rebinding.changed.empty())
+        keeper->change(changed, rebinding.changed);
+}
+
+std::string Options::lineValue(std::int32_t listLine) const
+{
+    const Settings& settings = keeper->current();
+    switch (listLine) {
+    case MusicLine:
+        return std::to_string(settings.music);
+    case EffectsLine:
+        return std::to_string(settings.effects);
+    case FullscreenLine:
+        return onOff(settings.fullscreen);
+    case SpeedLine:
+        return std::to_string(settings.speed) + "%";
+    case CalmLine:
+        return onOff(settings.calm);
+    case HintsLine:
+        return onOff(settings.hints);
+    case ClassicLine:
+        return onOff(settings.classic);
+    default:
+        return "";
+    }
+}
+
+// The title, or what the player needs to know instead: a refused key, a key awaited, or
+// lines of the settings file that the game could not use.
+std::vector<std::string> Options::header() const
+{
+    std::string text = inControls ? controlsTitle : listTitle;
+    if (!notice.empty())
+        text = notice;
+    else if (capturing)
+        text = capturePrompt;
+    else if (!inControls && keeper->unusedLines() > 0)
+        text = unusedLinesNote(keeper->unusedLines());
+    std::vector<std::string> lines;
+    std::istringstream broken(breakLines(glyphSprite, text, markX, rightEdge));
+    for (std::string part; std::getline(broken, part);)
+        lines.push_back(part);
+    return lines;
+}
+
+void Options::draw(sf::RenderTarget& target)
+{
+    target.clear(sf::Color::Black);
+    sf::Sprite behind(still);
+    behind.setColor(stillShade);
+    target.draw(behind);
+    const std::vector<std::string> title = header();
+    for (std::size_t row = 0; row < title.size(); ++row) {
+        glyphSprite.setColor(textColour);
+        const int x = (rightEdge + markX - textWidth(glyphSprite, title[row])) / 2;
+        drawEdgedText(target, glyphSprite, title[row], x, topRow + static_cast<int>(row) * rowPitch);
+    }
+    const auto firstRow = static_cast<std::int32_t>(title.size());
+    if (inControls)
+        drawControls(target, firstRow);
+    else
+        drawList(target, firstRow);
+}
+
+void Options::drawList(sf::RenderTarget& target, std::int32_t firstRow)
+{
+    for (std::int32_t listLine = 0; listLine < lineCount; ++listLine)
+        drawRow(target,
+                firstRow + listLine,
+                lineNames[static_cast<std::size_t>(listLine)],
+                "",
+                lineValue(listLine),
+                listLine == line);
+}
+
+void Options::drawControls(sf::RenderTarget& target, std::int32_t firstRow)
+{
+    const Settings& settings = keeper->current();
+    const std::int32_t last = std::min(firstControlShown + controlLinesShown, resetLine + 1);
+    for (std::int32_t shown = firstControlShown; shown < last; ++shown) {
+        const std::int32_t row = firstRow + shown - firstControlShown;
+        const bool chosen = shown == controlLine;
+        if (shown == resetLine) {
+            drawRow(target, row, resetText, "", "", chosen);
+            continue;
+        }
+        const auto action = static_cast<std::size_t>(shown);
+        const std::string buttons = settingValue(settings, padPrefix + actions[action].name);
+        const std::string pad = buttons.empty() ? noButtonText : "pad " + buttons;
+        std::string keys =
+            capturing && chosen ? waitingForKey : settingValue(settings, keyPrefix + actions[action].name);
+        drawRow(target, row, capitalised(actions[action].name), keys, pad, chosen);
+    }
+}
+
+void Options::drawRow(sf::RenderTarget& target, std::int32_t row, const std::string& name, const std::string& middle,
+                      const std::string& right, bool chosen)
+{
+    const int y = topRow + row * rowPitch;
+    glyphSprite.setColor(chosen ? chosenColour : textColour);
+    if (chosen)
+        drawEdgedText(target, glyphSprite, chosenMark, markX, y);
+    drawEdgedText(target, glyphSprite, name, nameX, y);
+    const int rightX = rightEdge - textWidth(glyphSprite, right);
+    drawEdgedText(target, glyphSprite, right, rightX, y);
+    // Keys too many for their column show the first and a "+".
+    std::string keys = middle;
+    if (keyX + textWidth(glyphSprite, keys) > rightX - columnGap)
+        keys = keys.substr(0, keys.find(',')) + "+";
+    drawEdgedText(target, glyphSprite, keys, keyX, y);
+}
+
+} // namespace mog

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "save/SettingsKeeper.hpp"
+#include "shell/SoundEffects.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Event.hpp>
+#include <cstdint>
+#include <string>
+
+namespace mog {
+
+inline const std::string optionsFontPath = "./res/font.png";
+
+// The options: one line per setting, changed with the arrow keys and saved at once, and the
+// controls, where an action takes the next key or gamepad button pressed as its only one. It
+// opens over the title menu or the paused game, whose last picture stands darkened behind
+// it, and hands the player back to it on Escape or "Back".
+class Options {
+public:
+    enum Line : std::int32_t {
+        MusicLine,
+        EffectsLine,
+        FullscreenLine,
+        SpeedLine,
+        CalmLine,
+        HintsLine,
+        ClassicLine,
+        ControlsLine,
+        BackLine,
+    };
+    static constexpr std::int32_t lineCount = BackLine + 1;
+    // The controls list: one line per action, then this one.
+    static constexpr auto resetLine = static_cast<std::int32_t>(actionCount);
+    // The controls list shows this many of its lines at a time, under its title.
+    static constexpr std::int32_t controlLinesShown = 10;
+
+    SettingsKeeper* keeper = nullptr;
+    SoundEffects* sounds = nullptr;
+    bool open = false;
+    bool inControls = false;
+    std::int32_t line = MusicLine;
+    std::int32_t controlLine = 0;
+    std::int32_t firstControlShown = 0;
+    // Waiting for the chosen action's key or button. Armed once a key or button went up, so
+    // that the Return that asked, and its auto-repeats, are not taken for the answer.
+    bool capturing = false;
+    bool captureArmed = false;
+    // Said instead of the title until the next key: why a key was refused.
+    std::string notice;
+    sf::Texture still;
+    sf::Texture fontTexture;
+    sf::Sprite glyphSprite;
+
+    bool load();
+    // Opens the options over the picture the screen behind them last drew.
+    void openOver(const sf::Texture& behind);
+    // A key of the actions, as the screens get them; only presses act.
+    void handleEvent(const sf::Event& event);
+    // The player's own key or gamepad button, before any binding, while capturing; true when
+    // it was taken for the chosen action (or cancelled the capture).
+    bool capture(const sf::Event& event);
+    void draw(sf::RenderTarget& target);
+
+private:
+    void pressInList(sf::Keyboard::Key key);
+    void pressInControls(sf::Keyboard::Key key);
+    void moveTo(std::int32_t& chosen, std::int32_t to, std::int32_t last);
+    void changeValue(int direction);
+    void toggle(bool Settings::*setting, const std::string& name);
+    void changeTo(const Settings& changed, const std::vector<std::string>& names);
+    void chooseControl();
+    void takeKey(sf::Keyboard::Key key);
+    void takeButton(unsigned button);
+    void close();
+    std::string lineValue(std::int32_t listLine) const;
+    std::vector<std::string> header() const;
+    void drawList(sf::RenderTarget& target, std::int32_t firstRow);
+    void drawControls(sf::RenderTarget& target, std::int32_t firstRow);
+    void drawRow(sf::RenderTarget& target, std::int32_t row, const std::string& name, const std::string& middle,
+                 const std::string& right, bool chosen);
+};
+
+} // namespace mog
