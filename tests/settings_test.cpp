@@ -243,6 +243,47 @@ TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)
     }
 }
 
+// What the options screen writes reads back as the same settings, for every setting.
+TEST(Settings, EveryValueWrittenReadsBack)
+{
+    Settings changed;
+    changed.sound = false;
+    changed.fullscreen = true;
+    changed.speed = 70;
+    changed.calm = true;
+    changed.hints = false;
+    changed.classic = true;
+    changed.music = 40;
+    changed.effects = 0;
+    changed.keys[Left] = {sf::Keyboard::A, sf::Keyboard::Semicolon};
+    changed.keys[Back] = {sf::Keyboard::Escape, sf::Keyboard::BackSpace};
+    changed.buttons[Bite] = {};
+    changed.buttons[Left] = {12, 1};
+    std::vector<std::string> names = {mog::soundSetting,
+                                      mog::fullscreenSetting,
+                                      mog::speedSetting,
+                                      mog::calmSetting,
+                                      mog::hintsSetting,
+                                      mog::classicSetting,
+                                      mog::musicSetting,
+                                      mog::effectsSetting};
+    for (const mog::Action& action : actions) {
+        names.push_back(mog::keyPrefix + action.name);
+        names.push_back(mog::padPrefix + action.name);
+    }
+    std::string text;
+    for (const std::string& name : names)
+        text = mog::rewriteSettings(text, name, mog::settingValue(changed, name));
+    EXPECT_EQ(mog::settingValue(changed, "key.left"), "A, Semicolon");
+    EXPECT_EQ(mog::settingValue(changed, "pad.bite"), "");
+
+    std::vector<SettingsComplaint> complaints;
+    const Settings read = mog::readSettings(text, complaints);
+    EXPECT_TRUE(complaints.empty()) << text;
+    for (const std::string& name : names)
+        EXPECT_EQ(mog::settingValue(read, name), mog::settingValue(changed, name)) << name;
+}
+
 TEST(Settings, ScreensNameTheKeyThePlayerBound)
 {
     std::vector<SettingsComplaint> complaints;

@@ -1,0 +1,279 @@
+// The options screen through the game's real loop, with scripted keys and pad buttons: each
+// change is in force and in the settings file at once, and nothing but its own lines change.
+
+#include "FileText.hpp"
+#include "KeyEvent.hpp"
+#include "PadEvent.hpp"
+#include "Replay.hpp"
+#include "game/Ingame.hpp"
+#include "screens/Menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+using mog::Options;
+using mog::test::contentsOf;
+using mog::test::padButton;
+using mog::test::padMoved;
+using mog::test::put;
+using mog::test::Replay;
+using Key = sf::Keyboard::Key;
+
+// The controls list's lines by action.
+constexpr std::int32_t leftLine = 0;
+constexpr std::int32_t rightLine = 1;
+constexpr std::int32_t biteLine = 4;
+
+class OptionsInPlay : public ::testing::Test {
+protected:
+    Replay replay;
+
+    std::string fileText() { return contentsOf(replay.app.settingsFile.file.path); }
+    Options& options() { return replay.app.options; }
+    mog::Menu& menu() { return static_cast<mog::Menu&>(*replay.app.modules[mog::MenuModule]); }
+    mog::Ingame& game() { return static_cast<mog::Ingame&>(*replay.app.modules[mog::IngameModule]); }
+
+    void startOn(const std::string& text)
+    {
+        put(replay.app.settingsFile.file.path, text);
+        ASSERT_TRUE(replay.start());
+    }
+
+    // Return on the splash, then the menu up to its last stage, every item up.
+    void reachFinishedMenu()
+    {
+        replay.runUntil(30);
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 6; }));
+        replay.runUntil(replay.steps + 10);
+    }
+
+    void openFromMenu()
+    {
+        reachFinishedMenu();
+        replay.tap(sf::Keyboard::P);
+        ASSERT_TRUE(options().open) << "the pause key opens the options on the finished menu";
+    }
+
+    void tapAll(std::initializer_list<Key> keys)
+    {
+        for (const Key key : keys)
+            replay.tap(key);
+    }
+
+    void tapTimes(Key key, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            replay.tap(key);
+    }
+
+    // Down to the controls, then to the action's line.
+    void reachControl(std::int32_t controlLine)
+    {
+        tapTimes(sf::Keyboard::Down, Options::ControlsLine);
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(options().inControls);
+        tapTimes(sf::Keyboard::Down, controlLine);
+    }
+
+    // Return on the action's line asks for its key.
+    void askForKey(std::int32_t controlLine)
+    {
+        reachControl(controlLine);
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(options().capturing);
+    }
+
+    // How far the monster walks while the key is held for ten steps.
+    int walkWith(Key key)
+    {
+        const int before = game().monsterX;
+        replay.press(key);
+        replay.runUntil(replay.steps + 10);
+        replay.release(key);
+        return game().monsterX - before;
+    }
+};
+
+// A file of the player's: a comment, a setting of their own, an unknown one.
+const std::string playersFile = "# mine\nspeed = 80   # slow\nvolume = 11\ncalm = off\n";
+// A file with nothing in it but a comment.
+const std::string commentOnly = "# mine\n";
+
+struct ChangeCase {
+    const char* name;
+    std::int32_t line;
+    Key key;
+    const char* setting;
+    const char* value;
+    std::string fileAfter;
+};
+
+class EachSetting : public OptionsInPlay, public ::testing::WithParamInterface<ChangeCase> { };
+
+TEST_P(EachSetting, IsInForceAndSavedInItsOwnLinesAtOnce)
+{
+    const ChangeCase& c = GetParam();
+    startOn(playersFile);
+    openFromMenu();
+    tapTimes(sf::Keyboard::Down, c.line);
+    replay.tap(c.key);
+    EXPECT_EQ(mog::settingValue(replay.app.settings, c.setting), c.value);
+    EXPECT_EQ(fileText(), c.fileAfter);
+    if (c.line == Options::FullscreenLine) {
+        EXPECT_EQ(replay.app.window.getSize().x, sf::VideoMode::getDesktopMode().width);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, EachSetting,
+    ::testing::Values(
+        ChangeCase{"Music", Options::MusicLine, sf::Keyboard::Left, "music", "90", playersFile + "music = 90\n"},
+        ChangeCase{
+            "Effects", Options::EffectsLine, sf::Keyboard::Left, "effects", "90", playersFile + "effects = 90\n"},
+        ChangeCase{"Fullscreen",
+                   Options::FullscreenLine,
+                   sf::Keyboard::Right,
+                   "fullscreen",
+                   "on",
+                   playersFile + "fullscreen = on\n"},
+        ChangeCase{"Speed",
+                   Options::SpeedLine,
+                   sf::Keyboard::Right,
+                   "speed",
+                   "90",
+                   "# mine\nspeed = 90   # slow\nvolume = 11\ncalm = off\n"},
+        ChangeCase{"Calm",
+                   Options::CalmLine,
+                   sf::Keyboard::Return,
+                   "calm",
+                   "on",
+                   "# mine\nspeed = 80   # slow\nvolume = 11\ncalm = on\n"},
+        ChangeCase{"Hints", Options::HintsLine, sf::Keyboard::Right, "hints", "off", playersFile + "hints = off\n"},
+        ChangeCase{
+            "Classic", Options::ClassicLine, sf::Keyboard::Left, "classic", "on", playersFile + "classic = on\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsInPlay, ARebindingMadeWithKeysIsTheOnlyKeyInPlay)
+{
+    startOn(commentOnly);
+    openFromMenu();
+    askForKey(rightLine);
+    replay.tap(sf::Keyboard::D);
+    EXPECT_FALSE(options().capturing);
+    EXPECT_EQ(fileText(), commentOnly + "key.right = D\n");
+    tapAll({sf::Keyboard::Escape, sf::Keyboard::Escape});
+    ASSERT_FALSE(options().open);
+
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    EXPECT_GT(walkWith(sf::Keyboard::D), 5);
+    EXPECT_EQ(walkWith(sf::Keyboard::Right), 0) << "the old key does nothing";
+}
+
+TEST_F(OptionsInPlay, PausesLastKeyIsRefusedAndASwapSavesBothActions)
+{
+    const std::string mine = "key.bite =\n";
+    startOn(mine);
+    openFromMenu();
+    askForKey(biteLine);
+    replay.tap(sf::Keyboard::P);
+    EXPECT_EQ(options().notice, "pause must keep a key");
+    EXPECT_EQ(fileText(), mine);
+    EXPECT_EQ(replay.app.settings.keys[6], std::vector<Key>{sf::Keyboard::P});
+
+    tapTimes(sf::Keyboard::Up, biteLine - leftLine);
+    replay.tap(sf::Keyboard::Return);
+    replay.tap(sf::Keyboard::Right);
+    EXPECT_TRUE(options().notice.empty());
+    EXPECT_EQ(fileText(), mine + "key.left = Right\nkey.right = Left\n");
+}
+
+TEST_F(OptionsInPlay, EscapeCancelsTheWaitForAKeyAndHeldReturnIsNotTakenForOne)
+{
+    startOn("");
+    openFromMenu();
+    reachControl(leftLine);
+    // The Return that asks repeats while held, then goes up.
+    replay.press(sf::Keyboard::Return);
+    replay.press(sf::Keyboard::Return);
+    EXPECT_TRUE(options().capturing);
+    replay.release(sf::Keyboard::Return);
+    EXPECT_TRUE(options().capturing);
+    replay.tap(sf::Keyboard::Escape);
+    EXPECT_FALSE(options().capturing);
+    EXPECT_TRUE(options().inControls) << "Escape cancelled the wait and did nothing more";
+    EXPECT_EQ(replay.app.settings.keys[0], std::vector<Key>{sf::Keyboard::Left});
+    EXPECT_EQ(fileText(), "");
+}
+
+// With a pad alone: open the options, change the speed, give left a button and leave.
+TEST_F(OptionsInPlay, APadAloneDoesEverything)
+{
+    startOn(commentOnly);
+    reachFinishedMenu();
+    const auto button = [&](unsigned number) {
+        replay.pass({padButton(true, number)});
+        replay.pass({padButton(false, number)});
+    };
+    const auto lean = [&](sf::Joystick::Axis axis, float position) {
+        replay.pass({padMoved(axis, position)});
+        replay.pass({padMoved(axis, 0.f)});
+    };
+    button(3);
+    ASSERT_TRUE(options().open);
+    for (int i = 0; i < Options::SpeedLine; ++i)
+        lean(sf::Joystick::Y, 100.f);
+    lean(sf::Joystick::PovX, -100.f);
+    EXPECT_EQ(replay.app.settings.speed, 90);
+    for (int i = Options::SpeedLine; i < Options::ControlsLine; ++i)
+        lean(sf::Joystick::Y, 100.f);
+    button(7);
+    ASSERT_TRUE(options().inControls);
+    button(7);
+    ASSERT_TRUE(options().capturing);
+    button(2);
+    EXPECT_EQ(fileText(), commentOnly + "speed = 90\npad.left = 2\n");
+    button(6);
+    EXPECT_FALSE(options().inControls);
+    button(6);
+    EXPECT_FALSE(options().open);
+    EXPECT_EQ(replay.app.currentModule, mog::MenuModule);
+}
+
+TEST_F(OptionsInPlay, TheMenuBehindStandsStillAndNeverStartsItsDemo)
+{
+    startOn("");
+    openFromMenu();
+    replay.runUntil(replay.steps + mog::idleStepsBeforeDemo + 100);
+    EXPECT_TRUE(options().open);
+    EXPECT_EQ(replay.app.currentModule, mog::MenuModule);
+    EXPECT_FALSE(menu().leaving);
+
+    // Left alone once the options are closed, the menu plays its demo; the pause key ends it
+    // and opens nothing.
+    replay.tap(sf::Keyboard::Escape);
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().demo; }, 1000));
+    replay.tap(sf::Keyboard::P);
+    EXPECT_FALSE(options().open);
+    EXPECT_FALSE(replay.app.currentModule == mog::IngameModule && !game().leaving);
+}
+
+// Lines the game refused at start are told on the screen and marked on the menu, until a
+// change from the screen puts them right.
+TEST_F(OptionsInPlay, UnusedLinesAreToldUntilTheyAreRewritten)
+{
+    startOn("speed = 33\n");
+    EXPECT_EQ(replay.app.unusedLines(), 1u);
+    openFromMenu();
+    tapTimes(sf::Keyboard::Down, Options::SpeedLine);
+    replay.tap(sf::Keyboard::Left);
+    EXPECT_EQ(fileText(), "speed = 90\n");
+    EXPECT_EQ(replay.app.unusedLines(), 0u);
+}
+
+} // namespace
