@@ -322,6 +322,40 @@ TEST_F(GoldenLook, MenuWithTheChosenItemMarked)
     expectGolden("menu_credit_marked");
 }
 
+// The options over the darkened title menu, with a line of the settings file the game could
+// not use told on the first line and marked in the menu's hint; the controls list scrolled to
+// its last line, and waiting for a key.
+class GoldenOptions : public GoldenLook {
+protected:
+    GoldenOptions() { settings = "speed = 33\nkey.left = A\n"; }
+
+    void tapTimes(sf::Keyboard::Key key, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            replay.tap(key);
+    }
+};
+
+TEST_F(GoldenOptions, OverTheMenuWithTheControlsList)
+{
+    reachFinishedMenu();
+    expectGolden("menu_options_hint_marked");
+    replay.tap(sf::Keyboard::P);
+    tapTimes(sf::Keyboard::Down, mog::Options::SpeedLine);
+    expectGolden("options_screen");
+
+    tapTimes(sf::Keyboard::Down, mog::Options::ControlsLine - mog::Options::SpeedLine);
+    replay.tap(sf::Keyboard::Return);
+    tapTimes(sf::Keyboard::Down, mog::Options::resetLine);
+    ASSERT_EQ(replay.app.options.firstControlShown, 1);
+    expectGolden("controls_list_scrolled");
+
+    tapTimes(sf::Keyboard::Up, mog::Options::resetLine - 6);
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.app.options.capturing);
+    expectGolden("controls_waiting_for_a_key");
+}
+
 TEST_F(GoldenLook, DemoWithItsSignAndACaption)
 {
     reachFinishedMenu();

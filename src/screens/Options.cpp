@@ -25,7 +25,7 @@ constexpr int columnGap = 4;
 constexpr std::int32_t volumeStep = 10;
 constexpr std::int32_t loudest = 100;
 // The picture behind the options, darkened so that the text stands out.
-const sf::Color stillShade(80, 80, 80);
+const sf::Color stillShade(60, 60, 60);
 const sf::Color chosenColour = palette[7];
 const sf::Color textColour = sf::Color::White;
 const std::string chosenMark = ">";
