@@ -107,8 +107,8 @@ struct Desk {
 
 // Counts of what the person did, for the report.
 struct Tally {
-    std::int64_t passes = 0, pausedPasses = 0, backgroundPasses = 0, keyEvents = 0, padEvents = 0, focusChanges = 0,
-                 padsConnected = 0, padsUnplugged = 0, resizes = 0, mutes = 0, stalls = 0;
+    std::int64_t passes = 0, pausedPasses = 0, optionsPasses = 0, backgroundPasses = 0, keyEvents = 0, padEvents = 0,
+                 focusChanges = 0, padsConnected = 0, padsUnplugged = 0, resizes = 0, mutes = 0, stalls = 0;
 };
 
 // Picks the person's next events from the model and the screen in front of them.
@@ -135,13 +135,17 @@ public:
         if (chance(desk.focused ? 600 : 150))
             changeFocus();
         repeatHeldKeys();
-        if (app.currentModule == MenuModule)
+        const bool inOptions = app.options.open;
+        if (inOptions)
+            leaveOptions();
+        else if (app.currentModule == MenuModule)
             onMenu();
         else if (app.currentModule == IngameModule && ableGame)
             playAbly();
         else
             anywhere();
-        usePads();
+        if (!inOptions)
+            usePads();
         if (chance(4000)) {
             ++tally.resizes;
             sf::Event resized;
@@ -230,6 +234,19 @@ private:
             if (desk.keysDown.count(key) != 0 && chance(12))
                 release(key);
         }
+    }
+
+    // The pause key on the menu and "Options" on the pause menu open the options. The soak
+    // plays with the keys the game ships with, so it leaves them at once: Escape cancels a
+    // wait for a key, closes the controls, then the options.
+    void leaveOptions()
+    {
+        if (!desk.focused) {
+            anywhere();
+            return;
+        }
+        press(sf::Keyboard::Escape);
+        release(sf::Keyboard::Escape);
     }
 
     // The menu quits on Escape and on Return over "Exit", and a game that ends the soak is no
@@ -385,7 +402,7 @@ std::string inputState(const Application& app)
     std::ostringstream state;
     state << app.currentModule << ' ' << intro.leaving << intro.fadeStep << ' ' << menu.selectedItem << menu.leaving
           << ' ' << game.leaving << game.paused << game.keyLeft << game.keyRight << game.keyUp << game.keyDown << ' '
-          << game.biteTimer << ' ' << game.cars.size() << ' ' << app.soundSwitch.muted;
+          << game.biteTimer << ' ' << game.cars.size() << ' ' << app.soundSwitch.muted << app.options.open;
     return state.str();
 }
 
@@ -441,8 +458,8 @@ void report(std::int64_t steps, const Tally& tally, std::int64_t backgroundEvent
     std::cout << steps << " steps in " << tally.passes << " passes, " << seconds << " s; screens";
     for (const auto& [screen, passes] : screens)
         std::cout << " " << screen << " (" << passes << " passes)";
-    std::cout << "; " << tally.pausedPasses << " passes paused, " << tally.backgroundPasses
-              << " in the background; levels";
+    std::cout << "; " << tally.pausedPasses << " passes paused, " << tally.optionsPasses << " in the options, "
+              << tally.backgroundPasses << " in the background; levels";
     for (const std::int32_t level : levels)
         std::cout << " " << level;
     std::cout << "\nkey events " << tally.keyEvents << ", pad events " << tally.padEvents << " (" << backgroundEvents
@@ -526,6 +543,7 @@ TEST(Soak, TheRealLoopAgreesWithThePlayersHandsAndStaysBounded)
 
         ++screens[app.currentModule];
         person.tally.pausedPasses += app.currentModule == IngameModule && game.paused;
+        person.tally.optionsPasses += app.options.open;
         person.tally.backgroundPasses += !person.desk.focused;
         if (app.currentModule == IngameModule && !game.leaving) {
             levels.insert(game.levelIndex);
