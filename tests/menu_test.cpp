@@ -391,7 +391,7 @@ TEST_F(MenuTest, FadesCoverTheCanvasWithDoubledOverlappingCells)
     press(sf::Keyboard::Escape);
     for (int level = 1; level <= 8; ++level) {
         step();
-        expectFadeOver(picture(), level, 2, streetColour, 21, 42); // rows between the title and the items
+        expectFadeOver(picture(), level, 2, streetColour, 28, 42); // rows between the options hint and the items
     }
 }
 

@@ -245,6 +245,16 @@ TEST_F(OptionsInPlay, APadAloneDoesEverything)
     EXPECT_EQ(replay.app.currentModule, mog::MenuModule);
 }
 
+TEST_F(OptionsInPlay, ThePauseKeyOpensNothingBeforeTheMenusItemsAreUp)
+{
+    startOn("");
+    replay.runUntil(30);
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 3; }));
+    replay.tap(sf::Keyboard::P);
+    EXPECT_FALSE(options().open);
+}
+
 TEST_F(OptionsInPlay, TheMenuBehindStandsStillAndNeverStartsItsDemo)
 {
     startOn("");
