@@ -52,9 +52,11 @@ bool Application::init()
 {
     records.load();
     settings = settingsFile.load();
-    applySettings();
     createModules();
     sounds.load();
+    for (sf::Sound& voice : sounds.voices)
+        mixer.addEffect(voice);
+    applySettings();
     return initModules() && createWindow();
 }
 
@@ -62,18 +64,22 @@ void Application::applySettings()
 {
     fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
     soundSwitch.mute(!settings.sound);
+    mixer.setVolumes(settings.music, settings.effects);
     input.bind(settings);
     flashes.calm = settings.calm;
 }
 
 void Application::createModules()
 {
+    auto intro = std::make_unique<Intro>();
     auto menu = std::make_unique<Menu>();
     auto game = std::make_unique<Ingame>();
+    mixer.addMusic(intro->jingle);
+    mixer.addMusic(menu->themeMusic);
     // The title theme plays on under the game and pauses with it.
     game->theme = &menu->themeMusic;
     menu->demoGame = game.get();
-    modules[IntroModule] = std::make_unique<Intro>();
+    modules[IntroModule] = std::move(intro);
     modules[MenuModule] = std::move(menu);
     modules[IngameModule] = std::move(game);
     modules[GameOverModule] = std::make_unique<GameOver>();
@@ -357,9 +363,7 @@ void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width
     window.draw(stripes, sf::BlendNone);
 }
 
-void Application::openOptions()
-{
-}
+void Application::openOptions() { }
 
 sf::Time Application::stepPace() const
 {
