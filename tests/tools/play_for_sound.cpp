@@ -9,7 +9,7 @@
 //
 // With "volumes" and a settings file it plays at the volumes that file gives instead: it skips
 // the splash, waits on the menu while its theme plays, says "STEP MICROSECONDS theme" if the
-// theme is playing then, plays the bite once, saying "STEP MICROSECONDS bite", and quits.
+// theme is playing then, plays the bite once, reported as any effect is, and quits.
 //
 // Usage, from a folder holding res/, under an X display: play_for_sound [volumes SETTINGS]
 
@@ -126,7 +126,6 @@ int playAtTheVolumes(Script& script, const char* settingsPath)
     if (menu.themeMusic.getStatus() == sf::SoundSource::Playing)
         script.say("theme");
     script.replay.app.sounds.play(mog::Effect::Bite);
-    script.say("bite");
     for (int i = 0; i < 30; ++i)
         script.pass();
     quitFromTheMenu(script);
