@@ -294,16 +294,20 @@ std::string keeps(const std::string& kept, const std::string& byDefault)
     return std::string("; it keeps ") + (kept == byDefault ? "its default, " : "") + kept;
 }
 
-// A volume written in digits, 0 to full; nothing for anything else.
+// A whole number from 0 to full volume, written in digits; nothing for anything else.
 std::optional<std::int32_t> volumeIn(const std::string& text)
 {
     if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit))
         return std::nullopt;
-    // Leading zeros go first, so that a long run of digits is refused before it can overflow.
+    // Without its leading zeros, a number of more digits than full volume's is too loud, and
+    // refused before it could overflow.
     const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
-    if (digits.size() > std::to_string(Settings::fullVolume).size() || std::stoi(digits) > Settings::fullVolume)
+    if (digits.size() > std::to_string(Settings::fullVolume).size())
         return std::nullopt;
-    return std::stoi(digits);
+    const std::int32_t volume = std::stoi(digits);
+    if (volume > Settings::fullVolume)
+        return std::nullopt;
+    return volume;
 }
 
 // Reads one of the settings that are a single value; false for a name that is none of them.

@@ -56,6 +56,7 @@ bool Application::init()
     sounds.load();
     for (sf::Sound& voice : sounds.voices)
         mixer.addEffect(voice);
+    // After the screens and the sounds, so that the volumes reach every stream and voice.
     applySettings();
     return initModules() && createWindow();
 }
