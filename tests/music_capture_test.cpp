@@ -201,8 +201,6 @@ private:
     }
 };
 
-// Starts a program with OpenAL Soft's wave writer as its sound card: by default the game,
-// otherwise the given program in the given folder, its output written to a file.
 // A sound card configuration for OpenAL Soft that writes what it plays into wave, mono 16-bit
 // samples mixed in blocks of mixBlock; returns its path in folder.
 std::filesystem::path writeWaveConfig(const std::filesystem::path& folder, const std::filesystem::path& wave)
@@ -213,9 +211,12 @@ std::filesystem::path writeWaveConfig(const std::filesystem::path& folder, const
     return config;
 }
 
+// Starts a program with OpenAL Soft's wave writer as its sound card: by default the game,
+// otherwise the given program with its arguments in the given folder, its output written to
+// a file.
 pid_t startRecording(const std::filesystem::path& config, const std::string& display,
                      std::string program = GUTTERBITE_GAME, const std::filesystem::path& folder = {},
-                     const std::filesystem::path& output = {})
+                     const std::filesystem::path& output = {}, std::vector<std::string> arguments = {})
 {
     std::vector<std::string> settings;
     for (char** entry = environ; *entry; ++entry) {
@@ -229,7 +230,10 @@ pid_t startRecording(const std::filesystem::path& config, const std::string& dis
     for (std::string& setting : settings)
         envp.push_back(setting.data());
     envp.push_back(nullptr);
-    char* argv[] = {program.data(), nullptr};
+    std::vector<char*> argv = {program.data()};
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     const pid_t pid = fork();
     if (pid == 0) {
@@ -240,7 +244,7 @@ pid_t startRecording(const std::filesystem::path& config, const std::string& dis
             if (file < 0 || dup2(file, STDOUT_FILENO) < 0)
                 _exit(126);
         }
-        execve(argv[0], argv, envp.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return pid;
@@ -546,6 +550,86 @@ TEST(SoundCapture, EffectsSoundInTheirStepsAndNothingWhileMuted)
     const std::vector<sf::Int16> afterMute(rest.begin() + static_cast<long>(muteAt + mixBlock), rest.end());
     const std::size_t loud = firstAudible(afterMute);
     EXPECT_EQ(loud, afterMute.size()) << "sound " << double(loud) / sampleRate << " s after M";
+}
+
+// What sox's stats say of a stretch of a recording, in dB below full scale.
+struct Levels {
+    double rms = NAN;
+    double peak = NAN;
+};
+
+Levels measureWithSox(const std::filesystem::path& wave, double from, double seconds)
+{
+    const std::string stats = run("sox '" + wave.string() + "' -n trim " + std::to_string(from) + " " +
+                                  std::to_string(seconds) + " stats 2>&1");
+    const auto level = [&stats](const std::string& name) {
+        const std::size_t at = stats.find(name);
+        return at == std::string::npos ? NAN : std::atof(stats.c_str() + at + name.size());
+    };
+    return {level("RMS lev dB"), level("Pk lev dB")};
+}
+
+// One run of play_for_sound at the given volumes: whether the menu's theme was playing before
+// the bite, when the bite was played and when the recording's first sound came, and the
+// levels of the bite.
+struct BiteCapture {
+    bool themePlayed = false;
+    double biteSeconds = 0;
+    double firstSoundSeconds = 0;
+    Levels bite;
+};
+
+BiteCapture captureTheBite(const PrivateDisplay& display, int music, int effects)
+{
+    const mog::test::ScratchFolder scratch("gutterbite-volumes");
+    const std::filesystem::path& folder = scratch.root;
+    const auto wave = folder / "mix.wav";
+    const auto config = writeWaveConfig(folder, wave);
+    const auto settings = folder / "settings";
+    std::ofstream(settings) << "music = " << music << "\neffects = " << effects << "\n";
+    const auto reportPath = folder / "report.txt";
+    BiteCapture capture;
+    const pid_t player = startRecording(config,
+                                        display.name,
+                                        GUTTERBITE_PLAY_FOR_SOUND,
+                                        GUTTERBITE_SOURCE_DIR,
+                                        reportPath,
+                                        {"volumes", settings.string()});
+    EXPECT_GT(player, 0);
+    EXPECT_EQ(waitForExit(player, std::chrono::seconds(120)), 0) << "the scripted game did not finish";
+    for (const Heard& heard : readReport(reportPath)) {
+        capture.themePlayed = capture.themePlayed || heard.name == "theme";
+        if (heard.name == "bite")
+            capture.biteSeconds = heard.seconds;
+    }
+    const std::vector<sf::Int16> recording = readWave(wave.string());
+    const std::size_t firstSound = firstAudible(recording);
+    capture.firstSoundSeconds = double(firstSound) / sampleRate;
+    // The whole bite, from a little before its first audible sample, with silence around it.
+    const double biteLength =
+        double(decode(std::string(GUTTERBITE_SOURCE_DIR) + "/res/sfx/bite.ogg").size()) / sampleRate;
+    if (firstSound < recording.size())
+        capture.bite = measureWithSox(wave, std::max(0.0, capture.firstSoundSeconds - 0.1), biteLength + 0.2);
+    return capture;
+}
+
+TEST(SoundCapture, TheBiteAtEffectsFiftyIsSixDecibelsQuieterAndMusicAtZeroIsSilent)
+{
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name.empty()) << "no X display of our own came up (Xvfb -displayfd)";
+    const BiteCapture full = captureTheBite(display, 0, 100);
+    const BiteCapture half = captureTheBite(display, 0, 50);
+    for (const BiteCapture* capture : {&full, &half}) {
+        EXPECT_TRUE(capture->themePlayed) << "the theme was not playing before the bite";
+        // The theme played for two seconds before the bite, and none of it was heard.
+        EXPECT_GT(capture->firstSoundSeconds, capture->biteSeconds - drift)
+            << "sound " << capture->biteSeconds - capture->firstSoundSeconds << " s before the bite";
+        ASSERT_FALSE(std::isnan(capture->bite.rms)) << "sox measured nothing (is sox installed?)";
+    }
+    // SFML's volume is a linear gain: half of it is 6 dB less, in the bite's RMS level.
+    const double quieter = full.bite.rms - half.bite.rms;
+    EXPECT_GE(quieter, 5.0) << "RMS at 100: " << full.bite.rms << " dB, at 50: " << half.bite.rms << " dB";
+    EXPECT_LE(quieter, 7.0) << "RMS at 100: " << full.bite.rms << " dB, at 50: " << half.bite.rms << " dB";
 }
 
 } // namespace

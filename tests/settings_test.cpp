@@ -51,6 +51,8 @@ TEST(Settings, WithoutAFileEverythingIsAsTheGameShips)
     EXPECT_FALSE(settings.fullscreen);
     EXPECT_EQ(settings.speed, 100);
     EXPECT_FALSE(settings.calm);
+    EXPECT_EQ(settings.music, 100);
+    EXPECT_EQ(settings.effects, 100);
     const Keys keys[] = {{sf::Keyboard::Left},
                          {sf::Keyboard::Right},
                          {sf::Keyboard::Up},
@@ -101,6 +103,28 @@ TEST(Settings, ReadsEveryKindOfLineAndRefusesBadOnesByTheirLine)
          {2},
          [](const Settings& s) {
              return s.speed == 90;
+         }},
+        // A volume is any whole number from 0 to 100 in digits.
+        {"music = 0\neffects = 100\n",
+         {},
+         [](const Settings& s) {
+             return s.music == 0 && s.effects == 100;
+         }},
+        {"music = 30 # quiet\neffects = 070\n",
+         {},
+         [](const Settings& s) {
+             return s.music == 30 && s.effects == 70;
+         }},
+        {"music = loud\nmusic = 101\nmusic = -1\nmusic = 50.5\nmusic = 5 0\nmusic =\neffects = +50\n"
+         "effects = 1e2\neffects = 99999999999999999999\neffects = 0x10\n",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         [](const Settings& s) {
+             return s.music == 100 && s.effects == 100;
+         }},
+        {"music = 30\nmusic = 300\neffects = 0\neffects = half\n",
+         {2, 4},
+         [](const Settings& s) {
+             return s.music == 30 && s.effects == 0;
          }},
         {"sound off\n= on\ncolour = blue\nkey.jump = Space\npad.left.x = 3\n",
          {1, 2, 3, 4, 5},
@@ -199,9 +223,10 @@ TEST(Settings, AComplaintSaysWhatWasWrongAndWhatHappensInstead)
 {
     std::vector<SettingsComplaint> complaints;
     mog::readSettings("sound = loud\nkey.left = Lft\nkey.right = Space\npad.bite = 40\nspeed = 75\nsond = off\n"
-                      "key.pause =\nspeed = 70\nspeed = 75\nkey.up = W\nkey.up = Wp\ncalm = on\ncalm = yes\n",
+                      "key.pause =\nspeed = 70\nspeed = 75\nkey.up = W\nkey.up = Wp\ncalm = on\ncalm = yes\n"
+                      "music = loud\neffects = 40\neffects = 140\n",
                       complaints);
-    ASSERT_EQ(complaints.size(), 10u);
+    ASSERT_EQ(complaints.size(), 12u);
     EXPECT_EQ(complaints[0].reason, "sound is on or off, not \"loud\"; it keeps its default, on");
     EXPECT_EQ(complaints[1].reason, "no key is called \"Lft\"; key.left keeps its default, Left");
     EXPECT_EQ(complaints[2].reason, "Space is already key.bite's; key.right keeps its default, Right");
@@ -214,6 +239,8 @@ TEST(Settings, AComplaintSaysWhatWasWrongAndWhatHappensInstead)
     EXPECT_EQ(complaints[7].reason, "speed is one of 100, 90, 80, 70, 60 and 50, not \"75\"; it keeps 70");
     EXPECT_EQ(complaints[8].reason, "no key is called \"Wp\"; key.up keeps W");
     EXPECT_EQ(complaints[9].reason, "calm is on or off, not \"yes\"; it keeps on");
+    EXPECT_EQ(complaints[10].reason, "music is a volume from 0 to 100, not \"loud\"; it keeps its default, 100");
+    EXPECT_EQ(complaints[11].reason, "effects is a volume from 0 to 100, not \"140\"; it keeps 40");
 }
 
 TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)

@@ -290,6 +290,22 @@ std::string keeps(const std::string& kept, const std::string& byDefault)
     return std::string("; it keeps ") + (kept == byDefault ? "its default, " : "") + kept;
 }
 
+// A whole number from 0 to full volume, written in digits; nothing for anything else.
+std::optional<std::int32_t> volumeIn(const std::string& text)
+{
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit))
+        return std::nullopt;
+    // Without its leading zeros, a number of more digits than full volume's is too loud, and
+    // refused before it could overflow.
+    const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (digits.size() > std::to_string(Settings::fullVolume).size())
+        return std::nullopt;
+    const std::int32_t volume = std::stoi(digits);
+    if (volume > Settings::fullVolume)
+        return std::nullopt;
+    return volume;
+}
+
 // Reads one of the settings that are a single value; false for a name that is none of them.
 bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
                std::vector<SettingsComplaint>& complaints)
@@ -304,6 +320,16 @@ bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
                 {line,
                  parts.name + " is on or off, not " + quoted(parts.value) + keeps(onOff(setting), onOff(byDefault))});
     };
+    const auto readVolume = [&](std::int32_t& setting, std::int32_t byDefault) {
+        const std::optional<std::int32_t> volume = volumeIn(parts.value);
+        if (volume)
+            setting = *volume;
+        else
+            complaints.push_back({line,
+                                  parts.name + " is a volume from 0 to " + std::to_string(Settings::fullVolume) +
+                                      ", not " + quoted(parts.value) +
+                                      keeps(std::to_string(setting), std::to_string(byDefault))});
+    };
     if (parts.name == soundSetting)
         readOnOff(settings.sound, defaults.sound);
     else if (parts.name == fullscreenSetting)
@@ -314,6 +340,10 @@ bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
         readOnOff(settings.hints, defaults.hints);
     else if (parts.name == classicSetting)
         readOnOff(settings.classic, defaults.classic);
+    else if (parts.name == musicSetting)
+        readVolume(settings.music, defaults.music);
+    else if (parts.name == effectsSetting)
+        readVolume(settings.effects, defaults.effects);
     else if (parts.name == speedSetting) {
         const auto speed = std::find_if(Settings::speeds.begin(), Settings::speeds.end(), [&](std::int32_t percent) {
             return parts.value == std::to_string(percent);

@@ -46,6 +46,7 @@ struct Settings {
     static constexpr std::int32_t fullSpeed = 100;
     // The slower paces, in percent of full speed.
     static constexpr std::array<std::int32_t, 6> speeds = {100, 90, 80, 70, 60, 50};
+    static constexpr std::int32_t fullVolume = 100;
 
     bool sound = true;
     bool fullscreen = false;
@@ -56,8 +57,9 @@ struct Settings {
     // Every screen drawn as the game first drew it: no edges round the text, no progress in
     // the corner, no hints.
     bool classic = false;
-    std::int32_t music = 100;
-    std::int32_t effects = 100;
+    // The volumes of the music and of the effects, 0 to fullVolume; M mutes both all the same.
+    std::int32_t music = fullVolume;
+    std::int32_t effects = fullVolume;
     // The keys and the gamepad buttons of each action, in the order of actions.
     std::array<std::vector<sf::Keyboard::Key>, actionCount> keys;
     std::array<std::vector<unsigned>, actionCount> buttons;

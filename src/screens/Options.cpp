@@ -23,7 +23,6 @@ constexpr int keyX = 74;
 constexpr int rightEdge = 165;
 constexpr int columnGap = 4;
 constexpr std::int32_t volumeStep = 10;
-constexpr std::int32_t loudest = 100;
 // The picture behind the options, darkened so that the text stands out.
 const sf::Color stillShade(60, 60, 60);
 const sf::Color chosenColour = palette[7];
@@ -49,7 +48,7 @@ std::string capitalised(std::string text)
 std::int32_t nextVolume(std::int32_t volume, int direction)
 {
     const std::int32_t step = direction > 0 ? volume / volumeStep + 1 : (volume + volumeStep - 1) / volumeStep - 1;
-    return std::clamp(step * volumeStep, 0, loudest);
+    return std::clamp(step * volumeStep, 0, Settings::fullVolume);
 }
 
 std::int32_t nextSpeed(std::int32_t speed, int direction)

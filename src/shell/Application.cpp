@@ -55,9 +55,12 @@ bool Application::init()
     records.load();
     settings = settingsFile.load();
     fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
-    applySettings();
     createModules();
     sounds.load();
+    for (sf::Sound& voice : sounds.voices)
+        mixer.addEffect(voice);
+    // After the screens and the sounds, so that the volumes reach every stream and voice.
+    applySettings();
     options.keeper = this;
     options.sounds = &sounds;
     return initModules() && options.load() && createWindow();
@@ -67,18 +70,22 @@ bool Application::init()
 void Application::applySettings()
 {
     soundSwitch.mute(!settings.sound);
+    mixer.setVolumes(settings.music, settings.effects);
     input.bind(settings);
     flashes.calm = settings.calm;
 }
 
 void Application::createModules()
 {
+    auto intro = std::make_unique<Intro>();
     auto menu = std::make_unique<Menu>();
     auto game = std::make_unique<Ingame>();
+    mixer.addMusic(intro->jingle);
+    mixer.addMusic(menu->themeMusic);
     // The title theme plays on under the game and pauses with it.
     game->theme = &menu->themeMusic;
     menu->demoGame = game.get();
-    modules[IntroModule] = std::make_unique<Intro>();
+    modules[IntroModule] = std::move(intro);
     modules[MenuModule] = std::move(menu);
     modules[IngameModule] = std::move(game);
     modules[GameOverModule] = std::make_unique<GameOver>();

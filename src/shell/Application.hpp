@@ -7,6 +7,7 @@
 #include "save/SettingsFile.hpp"
 #include "save/SettingsKeeper.hpp"
 #include "screens/Options.hpp"
+#include "shell/Mixer.hpp"
 #include "shell/Module.hpp"
 #include "shell/SoundEffects.hpp"
 #include "shell/SoundSwitch.hpp"
@@ -63,6 +64,8 @@ public:
     std::vector<sf::Color> stripeColours;
     SoundEffects sounds;
     SoundSwitch soundSwitch;
+    // The music's streams and the effects' voices, at the volumes the settings give.
+    Mixer mixer;
     // The player's runs; the screens report to it, and it keeps the records file.
     Records records;
     // What the player set, and the file it is kept in; the colours of flashing text, calm or not.

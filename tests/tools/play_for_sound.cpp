@@ -7,7 +7,11 @@
 // name...", the step and the time since the start when it ran, and the mute prints
 // "STEP MICROSECONDS mute", so that the test knows what to listen for and when.
 //
-// Usage, from a folder holding res/, under an X display: play_for_sound
+// With "volumes" and a settings file it plays at the volumes that file gives instead: it skips
+// the splash, waits on the menu while its theme plays, says "STEP MICROSECONDS theme" if the
+// theme is playing then, plays the bite once, reported as any effect is, and quits.
+//
+// Usage, from a folder holding res/, under an X display: play_for_sound [volumes SETTINGS]
 
 #include "Replay.hpp"
 #include "ScriptedPlayer.hpp"
@@ -82,27 +86,63 @@ private:
     }
 };
 
-} // namespace
-
-int main()
+bool start(Script& script)
 {
-    Script script;
-    if (!script.replay.start()) {
-        std::fprintf(stderr, "the game did not start (run beside res/, under an X display)\n");
+    if (script.replay.start())
+        return true;
+    std::fprintf(stderr, "the game did not start (run beside res/, under an X display)\n");
+    return false;
+}
+
+// Off the splash before its jingle, and on to the finished menu.
+void skipToTheMenu(Script& script)
+{
+    const auto& menu = static_cast<const mog::Menu&>(*script.replay.app.modules[mog::MenuModule]);
+    while (script.replay.steps < 30)
+        script.pass();
+    script.tap(sf::Keyboard::Return);
+    while (!(script.replay.app.currentModule == mog::MenuModule && menu.stage == 6))
+        script.pass();
+}
+
+// Escape on the menu ends the game, as a player would, so that the sound card's file is
+// closed properly.
+void quitFromTheMenu(Script& script)
+{
+    script.tap(sf::Keyboard::Escape);
+    while (script.pass()) { }
+}
+
+int playAtTheVolumes(Script& script, const char* settingsPath)
+{
+    script.replay.app.settingsFile.file.path = settingsPath;
+    if (!start(script))
         return 1;
-    }
+    const auto& menu = static_cast<const mog::Menu&>(*script.replay.app.modules[mog::MenuModule]);
+    skipToTheMenu(script);
+    // Two seconds of the theme alone, then the bite alone: it ends well within a second.
+    for (int i = 0; i < 60; ++i)
+        script.pass();
+    if (menu.themeMusic.getStatus() == sf::SoundSource::Playing)
+        script.say("theme");
+    script.replay.app.sounds.play(mog::Effect::Bite);
+    for (int i = 0; i < 30; ++i)
+        script.pass();
+    quitFromTheMenu(script);
+    return 0;
+}
+
+int playEffectsAndMute(Script& script)
+{
+    if (!start(script))
+        return 1;
     // At half volume two effects at once never overflow the sound card's samples, so the
     // test can take each one out of the recording exactly.
     sf::Listener::setGlobalVolume(50.f);
     auto& menu = static_cast<mog::Menu&>(*script.replay.app.modules[mog::MenuModule]);
     auto& game = static_cast<mog::Ingame&>(*script.replay.app.modules[mog::IngameModule]);
 
-    // Off the splash before its jingle, and on to the finished menu.
-    while (script.replay.steps < 30)
-        script.pass();
-    script.tap(sf::Keyboard::Return);
-    while (!(script.replay.app.currentModule == mog::MenuModule && menu.stage == 6))
-        script.pass();
+    skipToTheMenu(script);
     for (int i = 0; i < 20; ++i)
         script.pass();
     script.tap(sf::Keyboard::Down);
@@ -133,7 +173,16 @@ int main()
     script.tap(sf::Keyboard::Escape);
     while (script.replay.app.currentModule != mog::MenuModule || menu.fadeIn != 0)
         script.pass();
-    script.tap(sf::Keyboard::Escape);
-    while (script.pass()) { }
+    quitFromTheMenu(script);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Script script;
+    if (argc == 3 && std::string(argv[1]) == "volumes")
+        return playAtTheVolumes(script, argv[2]);
+    return playEffectsAndMute(script);
 }
