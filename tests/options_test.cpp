@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -157,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{
             "Classic", Options::ClassicLine, sf::Keyboard::Left, "classic", "on", playersFile + "classic = on\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsInPlay, ChangingTheEffectsPlaysABiteAtTheNewVolume)
+{
+    startOn("");
+    openFromMenu();
+    tapTimes(sf::Keyboard::Down, Options::EffectsLine);
+    replay.tap(sf::Keyboard::Left);
+    const sf::SoundBuffer& bite = replay.app.sounds.buffers[static_cast<std::size_t>(mog::Effect::Bite)];
+    const auto& voices = replay.app.sounds.voices;
+    const auto playing = std::find_if(voices.begin(), voices.end(), [&](const sf::Sound& voice) {
+        return voice.getBuffer() == &bite && voice.getStatus() == sf::SoundSource::Playing;
+    });
+    ASSERT_NE(playing, voices.end()) << "no bite is playing";
+    EXPECT_FLOAT_EQ(playing->getVolume(), 90.f);
+}
 
 TEST_F(OptionsInPlay, ARebindingMadeWithKeysIsTheOnlyKeyInPlay)
 {
