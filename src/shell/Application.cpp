@@ -359,6 +359,7 @@ void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width
 
 void Application::openOptions()
 {
+    ++optionsOpenings;
 }
 
 sf::Time Application::stepPace() const

@@ -68,6 +68,8 @@ public:
     FlashColour flashes;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
+    // How many times a screen opened the options.
+    std::int32_t optionsOpenings = 0;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
