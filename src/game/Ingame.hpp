@@ -73,6 +73,8 @@ public:
     // the pause's menu.
     bool paused = false;
     bool pauseKeyHeld = false;
+    // The pause's menu, in the order of pauseItems, and the item chosen; each pause starts on the
+    // first.
     enum PauseItem : std::int32_t { PlayOnItem = 0, OptionsItem = 1, LeaveItem = 2 };
     std::int32_t pauseChoice = PlayOnItem;
     // Return takes a pause item only when pressed afresh, never by the repeats of a Return held

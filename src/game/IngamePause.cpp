@@ -96,7 +96,7 @@ int Ingame::pauseItemWidth(std::int32_t item) const
 void Ingame::drawPauseSign(sf::RenderTarget& target)
 {
     int width = std::max(signWidth, textWidth(glyphSprite, pausedLine) + 2 * signMargin);
-    for (std::int32_t item = 0; item < static_cast<std::int32_t>(pauseItems.size()); ++item)
+    for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item)
         width = std::max(width, pauseItemWidth(item) + 2 * signMargin);
     const int lineCount = 1 + static_cast<int>(pauseItems.size());
     const int textHeight = lineCount * (glyphHeight + lineGap) - lineGap + menuGap;
@@ -108,7 +108,7 @@ void Ingame::drawPauseSign(sf::RenderTarget& target)
     int y = corner.y + (height - textHeight) / 2;
     drawText(target, glyphSprite, pausedLine, centredLeft(pausedLine), y, whiteColour);
     y += glyphHeight + lineGap + menuGap;
-    for (std::int32_t item = 0; item < static_cast<std::int32_t>(pauseItems.size()); ++item) {
+    for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item) {
         drawPauseItem(target, item, y);
         y += glyphHeight + lineGap;
     }

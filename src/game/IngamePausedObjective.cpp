@@ -32,7 +32,8 @@ std::vector<std::string> fitted(const sf::Sprite& fontSprite, const std::vector<
     return fittedLines;
 }
 
-int lineCount(const std::vector<std::vector<std::string>>& groups)
+// The lines of the groups and of the menu under them.
+int linesWithMenu(const std::vector<std::vector<std::string>>& groups)
 {
     int count = static_cast<int>(pauseItems.size());
     for (const std::vector<std::string>& group : groups)
@@ -44,6 +45,31 @@ int lineCount(const std::vector<std::vector<std::string>>& groups)
 int rowsOf(int lines)
 {
     return lines * linePitch - 1;
+}
+
+// The groups with their lines broken to fit the width. Lines broken in two take the groups' gaps
+// first; when even without gaps the groups and the menu would run taller than height, the keys
+// give way, so that the objective and the menu show whole.
+std::vector<std::vector<std::string>> fittedGroups(const sf::Sprite& fontSprite,
+                                                   const std::vector<std::vector<std::string>>& groups, int width,
+                                                   int height)
+{
+    std::vector<std::vector<std::string>> fittedLines;
+    for (const std::vector<std::string>& lines : groups)
+        fittedLines.push_back(fitted(fontSprite, lines, width));
+    if (rowsOf(linesWithMenu(fittedLines)) > height)
+        fittedLines.erase(fittedLines.begin() + keysGroup);
+    return fittedLines;
+}
+
+int widestLine(const sf::Sprite& fontSprite, const std::vector<std::vector<std::string>>& groups)
+{
+    int widest = 0;
+    for (const std::vector<std::string>& group : groups) {
+        for (const std::string& line : group)
+            widest = std::max(widest, textWidth(fontSprite, line));
+    }
+    return widest;
 }
 } // namespace
 
@@ -78,24 +104,15 @@ void Ingame::drawPausedObjective(sf::RenderTarget& target)
 {
     const int canvasWidth = static_cast<int>(app->canvasWidth());
     const int innerHeight = static_cast<int>(app->canvasHeight()) - 2 * signPadding;
-    std::vector<std::vector<std::string>> groups;
-    for (const std::vector<std::string>& lines : pausedObjective())
-        groups.push_back(fitted(glyphSprite, lines, canvasWidth - 2 * signPadding));
-    // Lines broken in two take the groups' gaps first; when even then the sign would run off
-    // the canvas, the keys give way, so that the objective and the menu show whole.
-    if (rowsOf(lineCount(groups)) > innerHeight)
-        groups.erase(groups.begin() + keysGroup);
+    const std::vector<std::vector<std::string>> groups =
+        fittedGroups(glyphSprite, pausedObjective(), canvasWidth - 2 * signPadding, innerHeight);
     const int gapCount = static_cast<int>(groups.size());
-    const int gap = std::clamp((innerHeight - rowsOf(lineCount(groups))) / gapCount, 0, groupGap);
-    int widest = 0;
-    for (std::int32_t item = 0; item < static_cast<std::int32_t>(pauseItems.size()); ++item)
+    const int gap = std::clamp((innerHeight - rowsOf(linesWithMenu(groups))) / gapCount, 0, groupGap);
+    int widest = widestLine(glyphSprite, groups);
+    for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item)
         widest = std::max(widest, pauseItemWidth(item));
-    for (const std::vector<std::string>& group : groups) {
-        for (const std::string& line : group)
-            widest = std::max(widest, textWidth(glyphSprite, line));
-    }
     const int width = std::min(widest + 2 * signPadding, canvasWidth);
-    const int height = rowsOf(lineCount(groups)) + gap * gapCount + 2 * signPadding;
+    const int height = rowsOf(linesWithMenu(groups)) + gap * gapCount + 2 * signPadding;
     int y = drawPauseBox(target, width, height).y + signPadding;
 
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
@@ -108,7 +125,7 @@ void Ingame::drawPausedObjective(sf::RenderTarget& target)
         }
         y += gap;
     }
-    for (std::int32_t item = 0; item < static_cast<std::int32_t>(pauseItems.size()); ++item) {
+    for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item) {
         drawPauseItem(target, item, y);
         y += linePitch;
     }
