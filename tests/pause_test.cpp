@@ -304,7 +304,8 @@ TEST_F(PauseMenuTest, EachItemDoesWhatItSays)
 }
 
 // Up and Down stop at the ends, without a sound; the items are "Play on", "Options" and
-// "Leave the run", in that order.
+// "Leave the run", in that order. The paused picture, drawn only now and then, shows each move
+// at once.
 TEST_F(PauseMenuTest, UpAndDownStopAtTheEnds)
 {
     replay.tap(sf::Keyboard::P);
@@ -319,8 +320,10 @@ TEST_F(PauseMenuTest, UpAndDownStopAtTheEnds)
     std::string expectedSounds;
     std::int32_t choice = game().pauseChoice;
     for (const auto& [key, chosen] : moves) {
+        const sf::Image before = replay.picture();
         replay.tap(key);
         EXPECT_EQ(game().pauseChoice, chosen);
+        EXPECT_EQ(pictureEquals(before), chosen == choice);
         if (chosen != choice)
             expectedSounds += moveSound;
         choice = chosen;
