@@ -5,6 +5,7 @@
 #include "RandCount.hpp"
 #include "Replay.hpp"
 #include "ScriptedPlayer.hpp"
+#include "SoundLog.hpp"
 #include "game/Ingame.hpp"
 #include "screens/Menu.hpp"
 
@@ -20,6 +21,7 @@ namespace {
 
 using mog::test::Replay;
 using mog::test::ScriptedPlayer;
+using mog::test::SoundLog;
 
 // Enough for the scripted player to finish the first levels, the one with cars among them.
 constexpr int playedSteps = 9000;
@@ -55,33 +57,6 @@ std::string stateOf(const mog::Application& app, const mog::Ingame& game)
             << message.flashing << message.worldAnchored << "," << message.shownChars;
     return out.str();
 }
-
-// The effects the voices started since the last look, by their index in effectPaths.
-class SoundLog {
-public:
-    explicit SoundLog(const mog::SoundEffects& sounds)
-        : sounds(sounds),
-          seen(sounds.nextVoice)
-    {
-    }
-
-    std::string startedSinceLastLook()
-    {
-        std::string started;
-        for (; seen != sounds.nextVoice; seen = (seen + 1) % mog::SoundEffects::voiceCount) {
-            const sf::SoundBuffer* buffer = sounds.voices[seen].getBuffer();
-            for (std::size_t effect = 0; effect < sounds.buffers.size(); ++effect) {
-                if (buffer == &sounds.buffers[effect])
-                    started += std::to_string(effect) + " ";
-            }
-        }
-        return started;
-    }
-
-private:
-    const mog::SoundEffects& sounds;
-    std::size_t seen;
-};
 
 // Plays the game from its start with the look given, a picture every step, and notes every step.
 std::vector<Step> play(bool classic)

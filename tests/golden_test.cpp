@@ -218,6 +218,16 @@ TEST_F(GoldenPicture, GameOverWithANewBest)
     expectGolden("game_over");
 }
 
+// The classic sign while paused: "Paused" and the menu in the framed box.
+TEST_F(GoldenPicture, PauseMenu)
+{
+    reachGame();
+    replay.runUntil(replay.steps + 20);
+    replay.tap(sf::Keyboard::P);
+    ASSERT_TRUE(game().paused);
+    expectGolden("pause_menu_classic");
+}
+
 // The same game over with a better run in the records file.
 class GoldenGameOver : public GoldenPicture {
 protected:
@@ -401,6 +411,25 @@ TEST_F(GoldenBoundKeys, LongKeyNamesFitTheSignAndTheObjective)
     expectGolden("pause_sign_long_key_names");
 }
 
+// On the level with the most lines, keys with names this long would push the menu off the
+// canvas: their group gives way, and the objective and the menu stand whole.
+TEST_F(GoldenBoundKeys, TheKeysGiveWayToTheMenu)
+{
+    std::ofstream(replay.app.settingsFile.file.path)
+        << "key.up = Numpad8\nkey.down = Backslash\nkey.bite = Semicolon\nhints = off\n";
+    ASSERT_TRUE(replay.start()) << "the game did not start";
+    reachGame();
+    for (int level = 0; level < 3; ++level)
+        game().advanceLevel();
+    ASSERT_TRUE(passUntil([&] { return game().fadeIn == 0; }));
+    replay.runUntil(replay.steps + 20);
+    replay.tap(sf::Keyboard::P);
+    replay.tap(sf::Keyboard::Backslash);
+    replay.tap(sf::Keyboard::Backslash);
+    ASSERT_EQ(game().pauseChoice, mog::Ingame::LeaveItem);
+    expectGolden("pause_menu_without_keys");
+}
+
 // The pictures of the look the game has by default, without hints, which teach only the first
 // levels.
 class GoldenNewLook : public GoldenPicture {
@@ -437,6 +466,23 @@ TEST_F(GoldenNewLook, ObjectiveWhilePaused)
     replay.runUntil(replay.steps + 600);
     ASSERT_TRUE(game().paused);
     expectGolden("new_look_paused_objective");
+}
+
+// The level with the most lines, one kind and cars: the groups close up to hold the menu, here
+// with its second item chosen.
+TEST_F(GoldenNewLook, PauseMenuWithOptionsChosen)
+{
+    reachGame();
+    for (int level = 0; level < 3; ++level)
+        game().advanceLevel();
+    ASSERT_NE(game().level().requiredKind, mog::anyKind);
+    ASSERT_NE(game().level().carSpeed, 0);
+    ASSERT_TRUE(passUntil([&] { return game().fadeIn == 0; }));
+    replay.runUntil(replay.steps + 20);
+    replay.tap(sf::Keyboard::P);
+    replay.tap(sf::Keyboard::Down);
+    ASSERT_EQ(game().pauseChoice, mog::Ingame::OptionsItem);
+    expectGolden("pause_menu_options_chosen");
 }
 
 } // namespace

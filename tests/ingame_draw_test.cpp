@@ -481,8 +481,8 @@ TEST_F(ProgressDrawTest, StaysInTheTopRightCornerOnEveryLevel)
     }
 }
 
-// Keys with long names break their lines, and the sign still fits the canvas on a level that
-// wants one kind and has cars, which has the most lines.
+// Keys with long names break their lines, and the sign with its menu still fits the canvas on
+// a level that wants one kind and has cars, which has the most lines: the keys give way.
 TEST_F(ProgressDrawTest, ThePausedObjectiveFitsTheCanvasWithLongKeyNames)
 {
     app.settings.keys[2] = {sf::Keyboard::Numpad8};
@@ -490,6 +490,8 @@ TEST_F(ProgressDrawTest, ThePausedObjectiveFitsTheCanvasWithLongKeyNames)
     app.settings.keys[4] = {sf::Keyboard::Semicolon};
     game->levelIndex = 3;
     game->paused = true;
+    // The paused sign stands over the canvas as the street left it: black, as the target.
+    app.canvas.clear(sf::Color::Black);
     const sf::IntRect box = inkedBox();
     EXPECT_GE(box.left, 0);
     EXPECT_LE(box.left + box.width, 167);

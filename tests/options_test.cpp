@@ -4,6 +4,7 @@
 #include "FileText.hpp"
 #include "KeyEvent.hpp"
 #include "PadEvent.hpp"
+#include "RandCount.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "screens/Menu.hpp"
@@ -287,6 +288,47 @@ TEST_F(OptionsInPlay, TheMenuBehindStandsStillAndNeverStartsItsDemo)
     replay.tap(sf::Keyboard::P);
     EXPECT_FALSE(options().open);
     EXPECT_FALSE(replay.app.currentModule == mog::IngameModule && !game().leaving);
+}
+
+// While the options are open over the paused game, nothing in the game moves and nothing is
+// drawn at random, whatever the focus does; Escape hands the player back to the pause menu.
+TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
+{
+    startOn("");
+    reachFinishedMenu();
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    replay.runUntil(replay.steps + 20);
+    replay.tap(sf::Keyboard::P);
+    replay.tap(sf::Keyboard::Down);
+    ASSERT_TRUE(game().paused);
+    const sf::Image pauseMenu = replay.picture();
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(options().open) << "\"Options\" on the pause menu opens them";
+
+    const std::uint64_t drawsBefore = mog::test::randCalls();
+    const std::size_t passersBy = game().passersBy.size();
+    const std::int32_t monsterX = game().monsterX;
+    replay.pass({mog::test::windowEvent(sf::Event::LostFocus)});
+    replay.runUntil(replay.steps + 100);
+    replay.pass({mog::test::windowEvent(sf::Event::GainedFocus)});
+    tapTimes(sf::Keyboard::Down, 2);
+    EXPECT_TRUE(options().open);
+    EXPECT_TRUE(game().paused);
+    EXPECT_EQ(mog::test::randCalls(), drawsBefore) << "nothing is drawn at random behind the options";
+    EXPECT_EQ(game().passersBy.size(), passersBy);
+    EXPECT_EQ(game().monsterX, monsterX);
+
+    replay.tap(sf::Keyboard::Escape);
+    EXPECT_FALSE(options().open);
+    ASSERT_EQ(replay.app.currentModule, mog::IngameModule) << "the Escape that closed the options left the run";
+    EXPECT_TRUE(game().paused);
+    replay.pass();
+    const sf::Image after = replay.picture();
+    EXPECT_TRUE(std::equal(after.getPixelsPtr(), after.getPixelsPtr() + 167 * 92 * 4, pauseMenu.getPixelsPtr()))
+        << "the pause menu is drawn as it was, with nothing of the options";
+    replay.tap(sf::Keyboard::P);
+    EXPECT_FALSE(game().paused);
 }
 
 // Lines the game refused at start are told on the screen and marked on the menu, until a

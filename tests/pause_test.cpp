@@ -1,8 +1,9 @@
 // Pause, focus and held keys in the whole game as it ships, driven through the real loop with
-// a fake clock and scripted window events.
+// a fake clock and scripted window events; the pause's menu, and the paused picture.
 
 #include "PadEvent.hpp"
 #include "Replay.hpp"
+#include "SoundLog.hpp"
 #include "game/Ingame.hpp"
 #include "save/PadButtons.hpp"
 #include "screens/Menu.hpp"
@@ -23,6 +24,7 @@ using mog::test::padMoved;
 using mog::test::pressed;
 using mog::test::released;
 using mog::test::Replay;
+using mog::test::SoundLog;
 using mog::test::windowEvent;
 
 // Everything a game step moves or counts, as one comparable text.
@@ -91,11 +93,12 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
     const std::string before = snapshot(game());
     const sf::Image picture = replay.picture();
 
+    // Return would take the menu's first item: Up, already there, moves nothing.
     const int nextDraw = firstDrawAfter(7);
     passes(1,
            {keyEvent(pressed, sf::Keyboard::Left),
             keyEvent(pressed, sf::Keyboard::Space),
-            keyEvent(pressed, sf::Keyboard::Return)});
+            keyEvent(pressed, sf::Keyboard::Up)});
     passes(90, {keyEvent(pressed, sf::Keyboard::Left)});
     EXPECT_EQ(std::rand(), nextDraw) << "no random number is drawn while paused";
     EXPECT_EQ(snapshot(game()), before);
@@ -238,6 +241,201 @@ TEST_F(PauseTest, EscapeInTheLastStepsOfACompletedLevelReachesTheMenu)
     replay.tap(sf::Keyboard::Escape);
     ASSERT_TRUE(replay.passUntil([&] { return current() != mog::IngameModule; }, 20));
     EXPECT_EQ(current(), mog::MenuModule);
+}
+
+// The menu under "Paused", through the same loop.
+class PauseMenuTest : public PauseTest {
+protected:
+    // The sounds asked for, by their index in effectPaths: 0 a move, 1 a choice.
+    const std::string moveSound = std::to_string(static_cast<int>(mog::Effect::MenuMove)) + " ";
+    const std::string chooseSound = std::to_string(static_cast<int>(mog::Effect::MenuChoose)) + " ";
+
+    bool pictureEquals(const sf::Image& expected)
+    {
+        const sf::Image picture = replay.picture();
+        return std::equal(picture.getPixelsPtr(), picture.getPixelsPtr() + 167 * 92 * 4, expected.getPixelsPtr());
+    }
+};
+
+TEST_F(PauseMenuTest, EachItemDoesWhatItSays)
+{
+    struct Case {
+        const char* item;
+        int downs;
+        bool paused;
+        bool optionsOpen;
+        bool leftHeld;
+        bool leaving;
+    };
+    // Left is held from play into the pause; the options are closed again with Escape, and
+    // the run is left last.
+    const Case cases[] = {
+        {"Play on", 0, false, false, true, false},
+        {"Options", 1, true, true, false, false},
+        {"Leave the run", 2, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        replay.press(sf::Keyboard::Left);
+        replay.tap(sf::Keyboard::P);
+        ASSERT_TRUE(game().paused);
+        EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem) << "each pause starts on the first item";
+        SoundLog sounds(replay.app.sounds);
+        for (int i = 0; i < c.downs; ++i)
+            replay.tap(sf::Keyboard::Down);
+        ASSERT_EQ(mog::pauseItems[static_cast<std::size_t>(game().pauseChoice)], c.item);
+        replay.tap(sf::Keyboard::Return);
+        std::string expectedSounds;
+        for (int i = 0; i < c.downs; ++i)
+            expectedSounds += moveSound;
+        EXPECT_EQ(sounds.startedSinceLastLook(), expectedSounds + chooseSound);
+        EXPECT_EQ(game().paused, c.paused);
+        EXPECT_EQ(replay.app.options.open, c.optionsOpen);
+        EXPECT_EQ(game().keyLeft, c.leftHeld);
+        EXPECT_EQ(game().leaving, c.leaving);
+        replay.release(sf::Keyboard::Left);
+        if (replay.app.options.open)
+            replay.tap(sf::Keyboard::Escape);
+        if (game().paused)
+            replay.tap(sf::Keyboard::P);
+    }
+    EXPECT_FALSE(replay.app.records.run) << "the run is over";
+    ASSERT_TRUE(replay.app.records.ended);
+    ASSERT_TRUE(replay.passUntil([&] { return current() == mog::MenuModule; }, 20));
+    EXPECT_EQ(theme(), sf::SoundSource::Playing);
+}
+
+// Up and Down stop at the ends, without a sound; the items are "Play on", "Options" and
+// "Leave the run", in that order. The paused picture, drawn only now and then, shows each move
+// at once.
+TEST_F(PauseMenuTest, UpAndDownStopAtTheEnds)
+{
+    replay.tap(sf::Keyboard::P);
+    SoundLog sounds(replay.app.sounds);
+    const std::pair<sf::Keyboard::Key, std::int32_t> moves[] = {
+        {sf::Keyboard::Up, mog::Ingame::PlayOnItem},
+        {sf::Keyboard::Down, mog::Ingame::OptionsItem},
+        {sf::Keyboard::Down, mog::Ingame::LeaveItem},
+        {sf::Keyboard::Down, mog::Ingame::LeaveItem},
+        {sf::Keyboard::Up, mog::Ingame::OptionsItem},
+    };
+    std::string expectedSounds;
+    std::int32_t choice = game().pauseChoice;
+    for (const auto& [key, chosen] : moves) {
+        const sf::Image before = replay.picture();
+        replay.tap(key);
+        EXPECT_EQ(game().pauseChoice, chosen);
+        EXPECT_EQ(pictureEquals(before), chosen == choice);
+        if (chosen != choice)
+            expectedSounds += moveSound;
+        choice = chosen;
+    }
+    EXPECT_EQ(sounds.startedSinceLastLook(), expectedSounds);
+    EXPECT_EQ(mog::pauseItems, (std::array<std::string, 3>{"Play on", "Options", "Leave the run"}));
+}
+
+TEST_F(PauseMenuTest, AReturnHeldFromPlayChoosesNothingWithItsRepeats)
+{
+    replay.press(sf::Keyboard::Return);
+    passes(5, {keyEvent(pressed, sf::Keyboard::Return)});
+    replay.tap(sf::Keyboard::P);
+    SoundLog sounds(replay.app.sounds);
+    // About two seconds of the key's auto-repeat.
+    passes(60, {keyEvent(pressed, sf::Keyboard::Return)});
+    EXPECT_TRUE(game().paused);
+    replay.release(sf::Keyboard::Return);
+    EXPECT_TRUE(game().paused);
+    EXPECT_EQ(sounds.startedSinceLastLook(), "");
+    replay.press(sf::Keyboard::Return);
+    EXPECT_FALSE(game().paused) << "a fresh press plays on";
+    EXPECT_EQ(sounds.startedSinceLastLook(), chooseSound);
+}
+
+TEST_F(PauseMenuTest, UpAndDownWhilePausedMoveOnlyTheMenu)
+{
+    for (const sf::Keyboard::Key key : {sf::Keyboard::Down, sf::Keyboard::Up}) {
+        SCOPED_TRACE(key == sf::Keyboard::Down ? "Down" : "Up");
+        const std::string before = snapshot(game());
+        replay.tap(sf::Keyboard::P);
+        // Pressed while paused and held on, with its repeats, after P plays on.
+        passes(1, {keyEvent(pressed, key)});
+        passes(10, {keyEvent(pressed, key)});
+        replay.tap(sf::Keyboard::P);
+        ASSERT_FALSE(game().paused);
+        EXPECT_FALSE(game().keyUp);
+        EXPECT_FALSE(game().keyDown);
+        const std::int32_t x = game().monsterX;
+        const std::int32_t y = game().monsterY;
+        passes(30);
+        EXPECT_EQ(game().monsterX, x);
+        EXPECT_EQ(game().monsterY, y);
+        EXPECT_TRUE(game().atHole);
+        replay.release(key);
+        EXPECT_NE(snapshot(game()), before) << "the street went on";
+    }
+}
+
+// Held from play, Up or Down keeps its press for the monster: its repeats move nothing on the
+// menu, its release lets go of it, and the monster goes on steering once play goes on.
+TEST_F(PauseMenuTest, AnUpOrDownHeldFromPlayLeavesTheMenuAlone)
+{
+    for (const sf::Keyboard::Key key : {sf::Keyboard::Down, sf::Keyboard::Up}) {
+        SCOPED_TRACE(key == sf::Keyboard::Down ? "Down" : "Up");
+        bool& held = key == sf::Keyboard::Down ? game().keyDown : game().keyUp;
+        replay.press(key);
+        ASSERT_TRUE(held);
+        replay.tap(sf::Keyboard::P);
+        SoundLog sounds(replay.app.sounds);
+        passes(30, {keyEvent(pressed, key)});
+        EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem);
+        EXPECT_EQ(sounds.startedSinceLastLook(), "");
+        EXPECT_TRUE(held);
+        replay.release(key);
+        EXPECT_FALSE(held);
+        replay.tap(sf::Keyboard::P);
+    }
+}
+
+// Wherever the menu stands, P plays on at once and Escape leaves the run; the next pause starts
+// on "Play on" again.
+TEST_F(PauseMenuTest, PAndEscapeActWhereverTheMenuStands)
+{
+    replay.tap(sf::Keyboard::P);
+    replay.tap(sf::Keyboard::Down);
+    replay.tap(sf::Keyboard::P);
+    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(replay.app.options.open);
+    replay.tap(sf::Keyboard::P);
+    EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem);
+    replay.tap(sf::Keyboard::Down);
+    replay.tap(sf::Keyboard::Escape);
+    EXPECT_TRUE(game().leaving);
+    EXPECT_FALSE(replay.app.options.open);
+    ASSERT_TRUE(replay.passUntil([&] { return current() == mog::MenuModule; }, 20));
+}
+
+// The options screen will cover the canvas while the game is paused: each paused picture is
+// drawn whole from the street as the pause found it, in either look, and a new pause finds the
+// street anew.
+TEST_F(PauseMenuTest, ThePausedPictureStandsOnItsOwn)
+{
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic look" : "new look");
+        replay.app.settings.classic = classic;
+        replay.tap(sf::Keyboard::P);
+        const sf::Image paused = replay.picture();
+        replay.app.canvas.clear(sf::Color::Red);
+        replay.app.canvas.display();
+        // The next picture of the pause, drawn only now and then.
+        passes(mog::restingPictureSteps);
+        EXPECT_TRUE(pictureEquals(paused));
+
+        replay.tap(sf::Keyboard::P);
+        passes(30);
+        replay.tap(sf::Keyboard::P);
+        EXPECT_FALSE(pictureEquals(paused)) << "the street moved on between the pauses";
+        replay.tap(sf::Keyboard::P);
+    }
 }
 
 } // namespace

@@ -71,6 +71,9 @@ void Ingame::enter()
     eatenCount = 0;
     paused = false;
     pauseKeyHeld = false;
+    pauseChoice = PlayOnItem;
+    returnKeyHeld = false;
+    pausedStreet.reset();
     demo = false;
     demoSteps = 0;
     tutorial = Tutorial(*this);

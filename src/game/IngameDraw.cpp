@@ -49,7 +49,7 @@ const sf::Vector2f unmirrored(1, 1);
 void Ingame::draw(sf::RenderTarget& target)
 {
     if (paused) {
-        // The street stays on the canvas as last drawn; only the sign goes over it.
+        drawPausedStreet(target);
         if (app->settings.classic)
             drawPauseSign(target);
         else

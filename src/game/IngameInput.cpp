@@ -3,6 +3,8 @@
 #include "game/StreetRules.hpp"
 #include "shell/Application.hpp"
 
+#include <algorithm>
+
 namespace mog {
 
 bool Ingame::handleEvent(const sf::Event& event)
@@ -34,6 +36,12 @@ void Ingame::handleInput(const sf::Event& event)
         pauseKeyHeld = pressed;
         return;
     }
+    const bool freshReturn = event.key.code == sf::Keyboard::Return && pressed && !returnKeyHeld;
+    if (event.key.code == sf::Keyboard::Return)
+        returnKeyHeld = pressed;
+    // The menu works in the fade-in too, which the pause holds still.
+    if (paused && takePauseMenuKey(event.key.code, pressed, freshReturn))
+        return;
     // Paused, Escape leaves even in the fade-in.
     if (fadeIn != 0 && !(paused && event.key.code == sf::Keyboard::Escape))
         return;
@@ -62,12 +70,73 @@ void Ingame::handleInput(const sf::Event& event)
         break;
     case sf::Keyboard::Escape:
         // A release counts too: the press may have come in the fade-in, which ignores it.
-        app->records.endRun();
-        returnToMenu();
+        leaveRun();
         break;
     default:
         break;
     }
+}
+
+// Up and Down move through the items, without wrapping round, and Return takes the chosen one.
+// An Up or Down held on from play keeps steering the monster once play goes on: its repeats
+// move nothing here. A release lets go of the key for the monster as well.
+bool Ingame::takePauseMenuKey(sf::Keyboard::Key key, bool pressed, bool freshPress)
+{
+    switch (key) {
+    case sf::Keyboard::Up:
+        if (pressed && !keyUp)
+            choosePauseItem(std::max<std::int32_t>(pauseChoice - 1, PlayOnItem));
+        keyUp = keyUp && pressed;
+        return true;
+    case sf::Keyboard::Down:
+        if (pressed && !keyDown)
+            choosePauseItem(std::min<std::int32_t>(pauseChoice + 1, LeaveItem));
+        keyDown = keyDown && pressed;
+        return true;
+    case sf::Keyboard::Return:
+        if (freshPress)
+            takePauseItem();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only a choice that really moves makes a sound, as on the title menu. The paused picture,
+// drawn only now and then, shows the move at once.
+void Ingame::choosePauseItem(std::int32_t item)
+{
+    if (item == pauseChoice)
+        return;
+    pauseChoice = item;
+    app->sounds.play(Effect::MenuMove);
+    app->restingPicture = false;
+}
+
+void Ingame::takePauseItem()
+{
+    app->sounds.play(Effect::MenuChoose);
+    switch (pauseChoice) {
+    case PlayOnItem:
+        setPaused(false);
+        break;
+    case OptionsItem:
+        // The options screen hears the releases of the keys held now; back in play, a key
+        // still held does nothing until pressed again.
+        keyLeft = keyRight = keyUp = keyDown = false;
+        app->openOptions();
+        break;
+    default:
+        leaveRun();
+        break;
+    }
+}
+
+// The run ends and is recorded, and the game goes back to the title menu.
+void Ingame::leaveRun()
+{
+    app->records.endRun();
+    returnToMenu();
 }
 
 // A car called in sounds its horn; a level without cars ignores the call.

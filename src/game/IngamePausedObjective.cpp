@@ -11,10 +11,13 @@ namespace mog {
 
 namespace {
 // The lines stand one per 8 pixels, as the objective's do, in groups a little apart, centred
-// in a black box with a white frame that grows to hold them, in the middle of the canvas.
+// in a black box with a white frame that grows to hold them, in the middle of the canvas. The
+// menu is the last group.
 constexpr int linePitch = 8;
 constexpr int groupGap = 4;
 constexpr int signPadding = 2;
+// The group of the player's keys, which gives way when nothing else would fit.
+constexpr std::size_t keysGroup = 2;
 
 // The lines broken where they would run wider than width, as long names of the player's keys
 // can make them.
@@ -28,10 +31,50 @@ std::vector<std::string> fitted(const sf::Sprite& fontSprite, const std::vector<
     }
     return fittedLines;
 }
+
+// The lines of the groups and of the menu under them.
+int linesWithMenu(const std::vector<std::vector<std::string>>& groups)
+{
+    int count = static_cast<int>(pauseItems.size());
+    for (const std::vector<std::string>& group : groups)
+        count += static_cast<int>(group.size());
+    return count;
+}
+
+// The rows that lines one pitch apart take, without the space under the last one.
+int rowsOf(int lines)
+{
+    return lines * linePitch - 1;
+}
+
+// The groups with their lines broken to fit the width. Lines broken in two take the groups' gaps
+// first; when even without gaps the groups and the menu would run taller than height, the keys
+// give way, so that the objective and the menu show whole.
+std::vector<std::vector<std::string>> fittedGroups(const sf::Sprite& fontSprite,
+                                                   const std::vector<std::vector<std::string>>& groups, int width,
+                                                   int height)
+{
+    std::vector<std::vector<std::string>> fittedLines;
+    for (const std::vector<std::string>& lines : groups)
+        fittedLines.push_back(fitted(fontSprite, lines, width));
+    if (rowsOf(linesWithMenu(fittedLines)) > height)
+        fittedLines.erase(fittedLines.begin() + keysGroup);
+    return fittedLines;
+}
+
+int widestLine(const sf::Sprite& fontSprite, const std::vector<std::vector<std::string>>& groups)
+{
+    int widest = 0;
+    for (const std::vector<std::string>& group : groups) {
+        for (const std::string& line : group)
+            widest = std::max(widest, textWidth(fontSprite, line));
+    }
+    return widest;
+}
 } // namespace
 
 // While paused the objective stays up for as long as the player wants to read it: the
-// level and what to eat, the keys the player bound, and how to play on.
+// level and what to eat, and the keys the player bound.
 std::vector<std::vector<std::string>> Ingame::pausedObjective() const
 {
     const Settings& settings = app->settings;
@@ -53,46 +96,40 @@ std::vector<std::vector<std::string>> Ingame::pausedObjective() const
     };
     if (level().carSpeed != 0)
         keys.push_back(key(sf::Keyboard::Return) + ": call a car");
-    return {{pausedLine}, objective, keys, {resumeLine()}};
+    return {{pausedLine}, objective, keys};
 }
 
 // Drawn over the frozen street again and again, always the same: nothing in it is random.
 void Ingame::drawPausedObjective(sf::RenderTarget& target)
 {
     const int canvasWidth = static_cast<int>(app->canvasWidth());
-    const int canvasHeight = static_cast<int>(app->canvasHeight());
-    std::vector<std::vector<std::string>> groups;
-    int widest = 0;
-    int lineCount = 0;
-    for (const std::vector<std::string>& lines : pausedObjective()) {
-        groups.push_back(fitted(glyphSprite, lines, canvasWidth - 2 * signPadding));
-        for (const std::string& line : groups.back())
-            widest = std::max(widest, textWidth(glyphSprite, line));
-        lineCount += static_cast<int>(groups.back().size());
-    }
-    // Lines broken in two take the groups' gaps first, so that the sign stays on the canvas.
-    const int spareRows = canvasHeight - 2 * signPadding - (lineCount * linePitch - 1);
-    const int gap = std::clamp(spareRows / (static_cast<int>(groups.size()) - 1), 0, groupGap);
+    const int innerHeight = static_cast<int>(app->canvasHeight()) - 2 * signPadding;
+    const std::vector<std::vector<std::string>> groups =
+        fittedGroups(glyphSprite, pausedObjective(), canvasWidth - 2 * signPadding, innerHeight);
+    const int gapCount = static_cast<int>(groups.size());
+    const int gap = std::clamp((innerHeight - rowsOf(linesWithMenu(groups))) / gapCount, 0, groupGap);
+    int widest = widestLine(glyphSprite, groups);
+    for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item)
+        widest = std::max(widest, pauseItemWidth(item));
     const int width = std::min(widest + 2 * signPadding, canvasWidth);
-    const int height = lineCount * linePitch - 1 + gap * (static_cast<int>(groups.size()) - 1) + 2 * signPadding;
-    const int left = (canvasWidth - width) / 2;
-    const int top = (canvasHeight - height) / 2;
-    sf::RectangleShape box(sf::Vector2f(static_cast<float>(width), static_cast<float>(height)));
-    box.setPosition(static_cast<float>(left), static_cast<float>(top));
-    box.setFillColor(sf::Color::Black);
-    box.setOutlineColor(sf::Color::White);
-    box.setOutlineThickness(-1.f);
-    target.draw(box);
+    const int height = rowsOf(linesWithMenu(groups)) + gap * gapCount + 2 * signPadding;
+    int y = drawPauseBox(target, width, height).y + signPadding;
 
+    // The sprite's colour carries over into the next picture's eaten counter: keep it.
+    const sf::Color colour = glyphSprite.getColor();
     glyphSprite.setColor(sf::Color::White);
-    int y = top + signPadding;
     for (const std::vector<std::string>& group : groups) {
         for (const std::string& line : group) {
-            drawEdgedText(target, glyphSprite, line, (canvasWidth - textWidth(glyphSprite, line) + 1) / 2, y);
+            drawEdgedText(target, glyphSprite, line, centredLeft(line), y);
             y += linePitch;
         }
         y += gap;
     }
+    for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item) {
+        drawPauseItem(target, item, y);
+        y += linePitch;
+    }
+    glyphSprite.setColor(colour);
 }
 
 } // namespace mog

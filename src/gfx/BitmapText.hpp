@@ -25,6 +25,11 @@ constexpr std::int32_t keepColour = 2;
 void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
               std::int32_t colourMode, FlashColour* flashes = nullptr);
 
+// The mark after a menu's chosen item, pointing at it, this many pixels of the font's own size
+// after the item.
+inline const std::string choiceMark = "<";
+constexpr std::int32_t choiceMarkGap = 2;
+
 // The colour of the edge round text drawn over the street: it reads against any light glyph.
 inline const sf::Color textEdgeColour = sf::Color::Black;
 

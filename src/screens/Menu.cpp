@@ -29,9 +29,6 @@ struct ItemLayout {
     std::int32_t x;
 };
 const ItemLayout itemLayouts[] = {{"Start", 5}, {"Credit", 10}, {"Exit", 20}};
-// The chosen item is marked by an arrow after it as well, pointing at it.
-const std::string choiceMark = "<";
-constexpr std::int32_t choiceMarkGap = 4;
 // A calm trail takes its colours in turn from the palette past black and white, the
 // title's own colours.
 constexpr std::size_t firstStillColour = 2;
@@ -320,8 +317,10 @@ void Menu::drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x,
     const std::string text = itemLayouts[item].text;
     const bool chosen = item == selectedItem;
     drawOnEdge(target, text, x, y, chosen ? rainbowColours : blackColour);
-    if (chosen && !app->settings.classic)
-        drawOnEdge(target, choiceMark, x + textWidth(fontSprite, text) + choiceMarkGap, y, blackColour);
+    if (chosen && !app->settings.classic) {
+        const auto markGap = static_cast<std::int32_t>(choiceMarkGap * fontScale);
+        drawOnEdge(target, choiceMark, x + textWidth(fontSprite, text) + markGap, y, blackColour);
+    }
 }
 
 // White on a black edge, the upper left one in upperLeftColours.
