@@ -121,9 +121,10 @@ void Ingame::takePauseItem()
         setPaused(false);
         break;
     case OptionsItem:
-        // The options screen hears the releases of the keys held now; back in play, a key
-        // still held does nothing until pressed again.
+        // The options screen hears the releases of the keys held now, this Return's among them;
+        // back in play, a key still held does nothing until pressed again.
         keyLeft = keyRight = keyUp = keyDown = false;
+        returnKeyHeld = false;
         app->openOptions();
         break;
     default:
