@@ -5,16 +5,22 @@
 
 namespace mog {
 
-std::string displayProblem()
+DisplayCheck::DisplayCheck()
+    : display(XOpenDisplay(nullptr))
 {
-    if (Display* display = XOpenDisplay(nullptr)) {
-        XCloseDisplay(display);
-        return {};
-    }
+    if (display != nullptr)
+        return;
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || name[0] == '\0')
-        return "no display (DISPLAY is not set)";
-    return std::string("no display (DISPLAY is \"") + name + "\", and it does not answer)";
+        problem = "no display (DISPLAY is not set)";
+    else
+        problem = std::string("no display (DISPLAY is \"") + name + "\", and it does not answer)";
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    if (display != nullptr)
+        XCloseDisplay(display);
 }
 
 } // namespace mog

@@ -2,11 +2,28 @@
 
 #include <string>
 
+struct _XDisplay;
+
 namespace mog {
 
-// Why the game can't open a window, such as "no display (DISPLAY is not set)"; empty when the
-// display opens. The window library would abort the program instead of saying so, so the
-// game asks first, before it touches any of the player's files.
-std::string displayProblem();
+// Asks the display whether a window can open, before the game touches any of the player's
+// files: the window library would abort the program instead of saying why. The connection
+// stays open for as long as the check lives. An X server whose last client leaves resets
+// itself (a bare session, or Xvfb), and the window library's own connection, opened a moment
+// after the check's had closed, would find the server resetting and abort the game.
+class DisplayCheck {
+public:
+    // Why the game can't open a window, such as "no display (DISPLAY is not set)"; empty when
+    // the display opens.
+    std::string problem;
+
+    DisplayCheck();
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+private:
+    _XDisplay* display = nullptr;
+};
 
 } // namespace mog

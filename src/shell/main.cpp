@@ -26,8 +26,10 @@ int main(int argc, char** argv)
     case mog::CommandLine::Play:
         break;
     }
-    if (const std::string problem = mog::displayProblem(); !problem.empty()) {
-        std::cerr << "gutterbite: cannot open a window: " << problem << "\n";
+    // Open until the game ends, so that the display never loses its last client meanwhile.
+    const mog::DisplayCheck display;
+    if (!display.problem.empty()) {
+        std::cerr << "gutterbite: cannot open a window: " << display.problem << "\n";
         return 1;
     }
     if (!mog::enterProgramFolder(argc > 0 ? argv[0] : ""))
