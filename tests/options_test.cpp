@@ -201,7 +201,7 @@ TEST_F(OptionsInPlay, PausesLastKeyIsRefusedAndASwapSavesBothActions)
     replay.tap(sf::Keyboard::P);
     EXPECT_EQ(options().notice, "pause must keep a key");
     EXPECT_EQ(fileText(), mine);
-    EXPECT_EQ(replay.app.settings.keys[6], std::vector<Key>{sf::Keyboard::P});
+    EXPECT_EQ(replay.app.settings.keys[mog::actionOf(sf::Keyboard::P)], std::vector<Key>{sf::Keyboard::P});
 
     tapTimes(sf::Keyboard::Up, biteLine - leftLine);
     replay.tap(sf::Keyboard::Return);
@@ -224,7 +224,7 @@ TEST_F(OptionsInPlay, EscapeCancelsTheWaitForAKeyAndHeldReturnIsNotTakenForOne)
     replay.tap(sf::Keyboard::Escape);
     EXPECT_FALSE(options().capturing);
     EXPECT_TRUE(options().inControls) << "Escape cancelled the wait and did nothing more";
-    EXPECT_EQ(replay.app.settings.keys[0], std::vector<Key>{sf::Keyboard::Left});
+    EXPECT_EQ(replay.app.settings.keys[mog::actionOf(sf::Keyboard::Left)], std::vector<Key>{sf::Keyboard::Left});
     EXPECT_EQ(fileText(), "");
 }
 

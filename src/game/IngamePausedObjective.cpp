@@ -5,7 +5,6 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <algorithm>
-#include <sstream>
 
 namespace mog {
 
@@ -25,9 +24,8 @@ std::vector<std::string> fitted(const sf::Sprite& fontSprite, const std::vector<
 {
     std::vector<std::string> fittedLines;
     for (const std::string& line : lines) {
-        std::istringstream broken(breakLines(fontSprite, line, 0, width));
-        for (std::string part; std::getline(broken, part);)
-            fittedLines.push_back(part);
+        const std::vector<std::string> parts = brokenLines(fontSprite, line, 0, width);
+        fittedLines.insert(fittedLines.end(), parts.begin(), parts.end());
     }
     return fittedLines;
 }

@@ -4,6 +4,7 @@
 #include "gfx/Palette.hpp"
 
 #include <algorithm>
+#include <sstream>
 
 namespace mog {
 
@@ -104,6 +105,16 @@ std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, st
         }
         lineStart = nextStart;
     }
+    return lines;
+}
+
+std::vector<std::string> brokenLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
+                                     std::int32_t right)
+{
+    std::vector<std::string> lines;
+    std::istringstream broken(breakLines(fontSprite, text, x, right));
+    for (std::string line; std::getline(broken, line);)
+        lines.push_back(line);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mog {
 
@@ -49,6 +50,10 @@ int textWidth(const sf::Sprite& fontSprite, const std::string& text);
 // so a message that types itself out shows the same characters. A line with no such
 // space is left as it is.
 std::string breakLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t right);
+
+// The lines breakLines makes of the text, each on its own.
+std::vector<std::string> brokenLines(const sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
+                                     std::int32_t right);
 
 // Tiles the canvas with the black fade pattern for level 0 (blank) to 9 (solid).
 void drawFadeOverlay(sf::RenderTarget& target, sf::Sprite& fontSprite, std::int32_t level);

@@ -15,11 +15,6 @@ bool holds(const std::vector<Input>& inputs, Input input)
     return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
 }
 
-bool isBack(std::size_t action)
-{
-    return actions[action].key == sf::Keyboard::Escape;
-}
-
 // Gives `input` to the action alone; an action that had it takes the action's old inputs in
 // its place. The actions whose inputs changed, in the order of actions.
 template <typename Input>
@@ -72,7 +67,7 @@ Rebinding bindKey(Settings& settings, std::size_t action, sf::Keyboard::Key key)
     for (const std::size_t other : changed) {
         if (keys[other].empty() && alwaysKeepsAKey(other))
             return refused(std::string(actions[other].name) + " must keep a key");
-        if (!isBack(other) && holds(keys[other], sf::Keyboard::Escape))
+        if (other != actionOf(sf::Keyboard::Escape) && holds(keys[other], sf::Keyboard::Escape))
             return refused(escapeOnlyForBack);
     }
     settings.keys = keys;

@@ -390,12 +390,20 @@ Settings::Settings()
 {
 }
 
-std::string boundKeyName(const Settings& settings, sf::Keyboard::Key ownKey)
+std::size_t actionOf(sf::Keyboard::Key ownKey)
 {
     for (std::size_t action = 0; action < actionCount; ++action) {
-        if (actions[action].key == ownKey && !settings.keys[action].empty())
-            return keyName(settings.keys[action].front());
+        if (actions[action].key == ownKey)
+            return action;
     }
+    return actionCount;
+}
+
+std::string boundKeyName(const Settings& settings, sf::Keyboard::Key ownKey)
+{
+    const std::size_t action = actionOf(ownKey);
+    if (action < actionCount && !settings.keys[action].empty())
+        return keyName(settings.keys[action].front());
     return keyName(ownKey);
 }
 

@@ -26,6 +26,9 @@ struct Action {
 constexpr std::size_t actionCount = 10;
 extern const std::array<Action, actionCount> actions;
 
+// The action whose own key this is (back for Escape); actionCount for a key no action has.
+std::size_t actionOf(sf::Keyboard::Key ownKey);
+
 // Whether the action must always have a key: car, pause and back.
 bool alwaysKeepsAKey(std::size_t action);
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <sstream>
 
 namespace mog {
 
@@ -58,15 +57,6 @@ std::int32_t nextSpeed(std::int32_t speed, int direction)
     // The speeds run from the fastest down: to the right is faster.
     const auto next = std::clamp<std::ptrdiff_t>(index - direction, 0, static_cast<std::ptrdiff_t>(speeds.size()) - 1);
     return speeds[static_cast<std::size_t>(next)];
-}
-
-std::size_t backAction()
-{
-    for (std::size_t action = 0; action < actionCount; ++action) {
-        if (actions[action].key == sf::Keyboard::Escape)
-            return action;
-    }
-    return actionCount;
 }
 
 bool isRelease(const sf::Event& event)
@@ -274,7 +264,7 @@ void Options::takeKey(sf::Keyboard::Key key)
 {
     capturing = false;
     const auto action = static_cast<std::size_t>(controlLine);
-    if (key == sf::Keyboard::Escape && action != backAction())
+    if (key == sf::Keyboard::Escape && action != actionOf(sf::Keyboard::Escape))
         return;
     Settings changed = keeper->current();
     const Rebinding rebinding = bindKey(changed, action, key);
@@ -288,8 +278,9 @@ void Options::takeButton(unsigned button)
 {
     capturing = false;
     const auto action = static_cast<std::size_t>(controlLine);
-    const std::vector<unsigned>& backButtons = keeper->current().buttons[backAction()];
-    if (action != backAction() && std::find(backButtons.begin(), backButtons.end(), button) != backButtons.end())
+    const std::size_t back = actionOf(sf::Keyboard::Escape);
+    const std::vector<unsigned>& backButtons = keeper->current().buttons[back];
+    if (action != back && std::find(backButtons.begin(), backButtons.end(), button) != backButtons.end())
         return;
     Settings changed = keeper->current();
     const Rebinding rebinding = bindButton(changed, action, button);
@@ -331,11 +322,7 @@ std::vector<std::string> Options::header() const
         text = capturePrompt;
     else if (!inControls && keeper->unusedLines() > 0)
         text = unusedLinesNote(keeper->unusedLines());
-    std::vector<std::string> lines;
-    std::istringstream broken(breakLines(glyphSprite, text, markX, rightEdge));
-    for (std::string part; std::getline(broken, part);)
-        lines.push_back(part);
-    return lines;
+    return brokenLines(glyphSprite, text, markX, rightEdge);
 }
 
 void Options::draw(sf::RenderTarget& target)
