@@ -142,8 +142,9 @@ TEST(WriteSafely, WritesThroughLinksToTheFileTheyPointTo)
 
     mog::SettingsFile settings;
     settings.file.path = game / "settings";
-    settings.load();
-    settings.change(mog::soundSetting, "off");
+    mog::Settings quiet = settings.load();
+    quiet.sound = false;
+    settings.change(quiet, {mog::soundSetting});
 
     EXPECT_TRUE(fs::is_symlink(game / "settings"));
     EXPECT_TRUE(fs::is_symlink(repository / "link"));

@@ -86,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"settings:2: Space is already key.bite's; key.left keeps its default, Left"},
                     false,
                     ""},
+        // A byte that some terminals take for the start of an escape sequence is shown escaped.
+        DamagedCase{"RawByteInAName",
+                    "sound = off\nkey.left = \x9b"
+                    "31m\n",
+                    {"settings:2: no key is called \"\\x9b31m\""},
+                    false,
+                    ""},
         DamagedCase{"Truncated", "# mine\nsound = off\nspe", {"settings:3: not a \"name = value\" line"}, false, ""},
         DamagedCase{"Binary",
                     "sound = off\n" + std::string("\x7f\x45\x4c\x46\x02\x01\x00\xff\n\x00\x00\n", 12) + "calm = on\n",

@@ -260,6 +260,9 @@ TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)
         {"\xEF\xBB\xBFsound = on\n", "sound", "off", "\xEF\xBB\xBFsound = off\n"},
         {"\xEF\xBB\xBF# mine\n", "sound", "off", "\xEF\xBB\xBF# mine\nsound = off\n"},
         {"sound = on\r\nspeed = 50\r\n", "sound", "off", "sound = off\r\nspeed = 50\r\n"},
+        // Lines the game adds end as the file's first line does.
+        {"sound = on\r\nspeed = 50\r\n", "calm", "on", "sound = on\r\nspeed = 50\r\ncalm = on\r\n"},
+        {"# mine\r\nspeed = 50", "calm", "on", "# mine\r\nspeed = 50\r\ncalm = on\r\n"},
         {"sound = on\nsound = loud\n", "sound", "off", "sound = off\nsound = off\n"},
         {"speed = 50", "sound", "off", "speed = 50\nsound = off\n"},
         {"# sound = on\nkey.mute = M\n", "sound", "off", "# sound = on\nkey.mute = M\nsound = off\n"},

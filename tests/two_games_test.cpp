@@ -203,6 +203,14 @@ protected:
         file.load();
         return file;
     }
+
+    // Turns an on-off setting on or off in the game, as the options screen does.
+    static void turn(mog::SettingsFile& game, bool mog::Settings::*setting, const std::string& name, bool on)
+    {
+        mog::Settings changed = game.inForce;
+        changed.*setting = on;
+        game.change(changed, {name});
+    }
 };
 
 TEST_F(SharedSettings, TwoGamesChangingDifferentSettingsKeepBothChanges)
@@ -210,12 +218,12 @@ TEST_F(SharedSettings, TwoGamesChangingDifferentSettingsKeepBothChanges)
     put(path, "# mine\nsound = on\nspeed = 90\n");
     mog::SettingsFile first = started();
     mog::SettingsFile second = started();
-    first.change(mog::soundSetting, "off");
+    turn(first, &mog::Settings::sound, mog::soundSetting, false);
     // The player edits the file by hand while both games run.
     put(path, contentsOf(path) + "calm = on\n");
-    second.change(mog::fullscreenSetting, "on");
+    turn(second, &mog::Settings::fullscreen, mog::fullscreenSetting, true);
     EXPECT_EQ(contentsOf(path), "# mine\nsound = off\nspeed = 90\ncalm = on\nfullscreen = on\n");
-    first.change(mog::soundSetting, "on");
+    turn(first, &mog::Settings::sound, mog::soundSetting, true);
     EXPECT_EQ(contentsOf(path), "# mine\nsound = on\nspeed = 90\ncalm = on\nfullscreen = on\n");
 }
 
@@ -228,8 +236,8 @@ TEST_F(SharedSettings, ALockHeldTooLongIsToldOnceAndTheGameSavesWithoutIt)
 
     ::testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
-    game.change(mog::soundSetting, "off");
-    game.change(mog::soundSetting, "on");
+    turn(game, &mog::Settings::sound, mog::soundSetting, false);
+    turn(game, &mog::Settings::sound, mog::soundSetting, true);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
 

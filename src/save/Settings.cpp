@@ -104,6 +104,29 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
+// The line end of the text's first line, which lines the game adds take too: "\r\n" for a
+// file from an editor that ends its lines so.
+std::string lineEndOf(const std::string& text)
+{
+    const std::size_t end = text.find('\n');
+    return end != std::string::npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// The text's lines, each with its own end; a last line without one gets `lineEnd`.
+std::vector<std::string> endedLinesOf(const std::string& text, const std::string& lineEnd)
+{
+    std::vector<std::string> lines = linesOf(text);
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        lines[index] += index + 1 < lines.size() || text.back() == '\n' || text.back() == '\r' ? "\n" : lineEnd;
+    return lines;
+}
+
+// "\r\n" or "\n": how a line of endedLinesOf ends.
+std::string endOf(const std::string& line)
+{
+    return line.size() > 1 && line[line.size() - 2] == '\r' ? "\r\n" : "\n";
+}
+
 bool isDigit(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -274,6 +297,30 @@ bool startsWith(const std::string& text, const std::string& start)
 std::string withoutByteOrderMark(const std::string& text)
 {
     return startsWith(text, byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
+
+const std::string turnedOffWhy = "  # turned off by the game: in force, it would undo a change made in the game";
+
+// The text with every line of the setting that does not say `value` turned into a comment that
+// says why; a setting left without a line, and away from its default, gains one at the end.
+std::string turnOff(const std::string& text, const std::string& name, const std::string& value)
+{
+    const std::string body = withoutByteOrderMark(text);
+    std::string result = text.substr(0, text.size() - body.size());
+    bool kept = false;
+    for (const std::string& line : endedLinesOf(body, lineEndOf(body))) {
+        const std::string end = endOf(line);
+        const SettingLine parts = takeApart(line.substr(0, line.size() - end.size()));
+        if (!parts.isSetting || parts.name != name || parts.value == value) {
+            kept = kept || (parts.isSetting && parts.name == name);
+            result += line;
+            continue;
+        }
+        result += "# " + line.substr(0, line.size() - end.size()) + turnedOffWhy + end;
+    }
+    if (!kept && value != settingValue(Settings(), name))
+        result = rewriteSettings(result, name, value);
+    return result;
 }
 
 std::string lowerCase(std::string text)
@@ -467,21 +514,92 @@ std::string rewriteSettings(const std::string& text, const std::string& name, co
 {
     const std::string setting = name + " = " + value;
     const std::string body = withoutByteOrderMark(text);
+    const std::string lineEnd = lineEndOf(body);
     std::string rewritten = text.substr(0, text.size() - body.size());
     bool found = false;
-    for (const std::string& line : linesOf(body)) {
-        const SettingLine parts = takeApart(line);
+    for (const std::string& line : endedLinesOf(body, lineEnd)) {
+        const SettingLine parts = takeApart(line.substr(0, line.size() - endOf(line).size()));
         if (!parts.isSetting || parts.name != name) {
-            rewritten += line + "\n";
+            rewritten += line;
             continue;
         }
         found = true;
-        const bool crlf = !line.empty() && line.back() == '\r';
-        rewritten += setting + parts.blanksBeforeComment + parts.comment + (crlf ? "\r\n" : "\n");
+        rewritten += setting + parts.blanksBeforeComment + parts.comment + endOf(line);
     }
     if (!found)
-        rewritten += (text.empty() ? newFileHeader : "") + setting + "\n";
+        rewritten += (text.empty() ? newFileHeader : "") + setting + lineEnd;
     return rewritten;
+}
+
+const std::vector<std::string>& settingNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = {soundSetting,
+                                        fullscreenSetting,
+                                        speedSetting,
+                                        calmSetting,
+                                        hintsSetting,
+                                        classicSetting,
+                                        musicSetting,
+                                        effectsSetting};
+        for (const std::string& prefix : {keyPrefix, padPrefix}) {
+            for (const Action& action : actions)
+                all.push_back(prefix + action.name);
+        }
+        return all;
+    }();
+    return names;
+}
+
+std::string writeSettings(const std::string& text, const Settings& inForce, const std::vector<std::string>& names)
+{
+    std::string written = text;
+    for (const std::string& name : names)
+        written = rewriteSettings(written, name, settingValue(inForce, name));
+    std::vector<SettingsComplaint> complaints;
+    const Settings before = readSettings(text, complaints);
+    // First the lines the change brought to life; should the bindings still read wrong, a line
+    // of another action holds what the change gave, and every binding of its kind that reads
+    // otherwise than in the game is turned off.
+    std::vector<std::string> wholeKinds;
+    // Each round turns off a line or adds one; every binding read wrong is put right well within
+    // two rounds a setting.
+    for (std::size_t round = 0; round <= 2 * settingNames().size(); ++round) {
+        const Settings after = readSettings(written, complaints);
+        std::vector<std::string> wrong;
+        for (const std::string& name : settingNames()) {
+            const std::string now = settingValue(after, name);
+            const bool named = std::find(names.begin(), names.end(), name) != names.end();
+            const bool ofWholeKind = std::any_of(wholeKinds.begin(), wholeKinds.end(), [&](const std::string& prefix) {
+                return startsWith(name, prefix);
+            });
+            if (now != settingValue(inForce, name) && (named || ofWholeKind || now != settingValue(before, name)))
+                wrong.push_back(name);
+        }
+        if (wrong.empty())
+            break;
+        std::string next = written;
+        for (const std::string& name : wrong)
+            next = turnOff(next, name, settingValue(inForce, name));
+        if (next == written) {
+            for (const std::string& name : wrong)
+                wholeKinds.push_back(name.substr(0, name.find('.') + 1));
+        }
+        written = next;
+    }
+    return written;
+}
+
+std::string settingsText(const Settings& settings)
+{
+    const Settings shipped;
+    std::string text = newFileHeader;
+    for (const std::string& name : settingNames()) {
+        const std::string value = settingValue(settings, name);
+        if (value != settingValue(shipped, name))
+            text = rewriteSettings(text, name, value);
+    }
+    return text;
 }
 
 } // namespace mog

@@ -88,6 +88,19 @@ Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& c
 // at its end.
 std::string rewriteSettings(const std::string& text, const std::string& name, const std::string& value);
 
+// Every setting's name as the file writes it, the bindings' "key." and "pad." names among them.
+const std::vector<std::string>& settingNames();
+
+// The text as the game saves a change: the settings `names` rewritten at their values in
+// `inForce`, and every line this would bring to life against `inForce` turned into a comment
+// that says why. Read back, it gives inForce's value for every setting named and for every
+// one the text gave as inForce does; the others read as before, but for a binding of another
+// action that holds a key or button the change gave, which is turned off too.
+std::string writeSettings(const std::string& text, const Settings& inForce, const std::vector<std::string>& names);
+
+// A new file's text that reads as these settings: a line for each one away from its default.
+std::string settingsText(const Settings& settings);
+
 // The value of the setting `name` as the file writes it: "on", "70", "Left, A", or "" for an
 // action with no gamepad button.
 std::string settingValue(const Settings& settings, const std::string& name);

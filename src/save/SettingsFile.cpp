@@ -1,5 +1,6 @@
 #include "save/SettingsFile.hpp"
 
+#include "save/Printable.hpp"
 #include "save/XdgFolders.hpp"
 
 #include <algorithm>
@@ -61,6 +62,17 @@ std::string soundLines(const std::string& text, bool lastLineCut)
     }
     return kept;
 }
+
+// The settings whose values differ in the two.
+std::vector<std::string> differences(const Settings& a, const Settings& b)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : settingNames()) {
+        if (settingValue(a, name) != settingValue(b, name))
+            names.push_back(name);
+    }
+    return names;
+}
 } // namespace
 
 SettingsFile::SettingsFile()
@@ -73,49 +85,89 @@ Settings SettingsFile::load()
     loaded = true;
     const std::optional<std::string> read = file.read();
     if (!read)
-        return Settings();
+        return inForce;
     // read() already moved a file too large aside; its last line may be cut short.
     const bool cut = file.damaged;
-    if (cut || !isText(*read)) {
-        text = setAsideKeepingSoundLines(*read, cut);
-        if (!text.empty())
-            file.update([&](const std::optional<std::string>&) { return text; });
-    } else {
-        text = *read;
-    }
+    text = cut || !isText(*read) ? soundLines(*read, cut) : *read;
     std::vector<SettingsComplaint> complaints;
-    const Settings settings = readCounting(complaints);
+    inForce = readCounting(complaints);
     for (const SettingsComplaint& complaint : complaints)
-        std::cerr << "gutterbite: " << file.path.string() << ":" << complaint.line << ": " << complaint.reason << '\n';
-    return settings;
+        std::cerr << "gutterbite: " << printable(file.path.string()) << ":" << complaint.line << ": "
+                  << printable(complaint.reason) << '\n';
+    if (text != *read) {
+        // Moved aside and written anew under the lock, as the file is then.
+        saveOwed = true;
+        save();
+    }
+    return inForce;
 }
 
-void SettingsFile::change(const std::string& name, const std::string& value)
+void SettingsFile::change(const Settings& settings, const std::vector<std::string>& names)
 {
-    change({{name, value}});
+    inForce = settings;
+    for (const std::string& name : names) {
+        if (std::find(unsaved.begin(), unsaved.end(), name) == unsaved.end())
+            unsaved.push_back(name);
+    }
+    saveOwed = true;
+    save();
 }
 
-void SettingsFile::change(const std::vector<std::pair<std::string, std::string>>& values)
+void SettingsFile::saveAgain()
+{
+    if (saveOwed)
+        save();
+}
+
+void SettingsFile::save()
 {
     if (!loaded)
         return;
-    // The text the file holds now, changed by hand or by another game since it was read.
     const bool damagedBefore = file.damaged;
-    file.update([&](const std::optional<std::string>& now) {
-        const bool cut = file.damaged && !damagedBefore;
-        if (!now)
-            text.clear();
-        else if (cut || !isText(*now))
-            text = setAsideKeepingSoundLines(*now, cut);
-        else
-            text = *now;
-        for (const auto& [name, value] : values)
-            text = rewriteSettings(text, name, value);
-        return text;
+    std::string written;
+    const bool saved = file.update([&](const std::optional<std::string>& now) {
+        text = now.value_or("");
+        written = merged(now, file.damaged && !damagedBefore);
+        return written;
     });
+    if (saved) {
+        text = written;
+        unsaved.clear();
+        saveOwed = false;
+    }
     // A line the game refused may just have been rewritten with a good value.
     std::vector<SettingsComplaint> complaints;
     readCounting(complaints);
+}
+
+std::string SettingsFile::merged(const std::optional<std::string>& now, bool cut)
+{
+    std::string kept = now.value_or("");
+    bool setAside = cut;
+    if (now && !cut && !isText(*now)) {
+        file.setAside("it is not text");
+        setAside = true;
+    }
+    std::vector<std::string> names = unsaved;
+    std::vector<SettingsComplaint> complaints;
+    if (setAside || !now) {
+        // The file was moved aside whole, or is gone: the new one holds the settings in force.
+        kept = now ? soundLines(*now, cut) : "";
+        for (const std::string& name : differences(readSettings(kept, complaints), inForce)) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    }
+    std::string written = writeSettings(kept, inForce, names);
+    if (written.size() > maxPlayerFileBytes) {
+        // Written, the file would be too large to read: the player's text is kept whole
+        // aside, and the new file holds what it read as.
+        if (!setAside)
+            file.setAside("with the game's changes it would be larger than " +
+                          std::to_string(maxPlayerFileBytes / 1024) + " KiB");
+        written = settingsText(readSettings(written, complaints));
+    }
+    return written;
 }
 
 Settings SettingsFile::readCounting(std::vector<SettingsComplaint>& complaints)
@@ -127,12 +179,6 @@ Settings SettingsFile::readCounting(std::vector<SettingsComplaint>& complaints)
     // A line can be refused for more than one reason.
     unusedLines = static_cast<std::size_t>(std::distance(lines.begin(), std::unique(lines.begin(), lines.end())));
     return settings;
-}
-
-std::string SettingsFile::setAsideKeepingSoundLines(const std::string& read, bool cut)
-{
-    file.setAside("it is not text");
-    return soundLines(read, cut);
 }
 
 } // namespace mog

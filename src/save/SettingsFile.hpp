@@ -3,8 +3,8 @@
 #include "save/PlayerFile.hpp"
 #include "save/Settings.hpp"
 
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace mog {
@@ -12,7 +12,7 @@ namespace mog {
 // The settings file of the config folder: read at start-up, and read again and rewritten
 // under the lock whenever the player changes a setting, so that only that setting's lines
 // change: lines the game does not know, comments, and changes made by hand or by another game
-// running at the same time stay as they stood.
+// running at the same time stay as they stood. Read back, the file gives the settings in force.
 class SettingsFile {
 public:
     PlayerFile file;
@@ -24,21 +24,29 @@ public:
     // Only a file that was read is written: an Application that never started (as in tests
     // that drive the loop by hand) saves nothing.
     bool loaded = false;
+    // The settings in force in the game, which the file is to read back as.
+    Settings inForce;
+    // The settings changed in the game and not yet written: a save that fails leaves them for
+    // the next one.
+    std::vector<std::string> unsaved;
+    // Set while a save is owed: changes not yet written, or a damaged file to write anew.
+    bool saveOwed = false;
 
     SettingsFile();
 
-    // The settings the file gives. Each refused line is told on stderr by its line. A file that
-    // is not text, or too large, is moved aside, and its sound lines are kept and written back.
+    // The settings the file gives, now in force. Each refused line is told on stderr by its
+    // line. A file that is not text, or too large, is moved aside, and its sound lines are
+    // kept and written back.
     Settings load();
-    // Gives a setting a new value in the file.
-    void change(const std::string& name, const std::string& value);
-    // Gives several settings their new values, by name, in one save.
-    void change(const std::vector<std::pair<std::string, std::string>>& values);
+    // Puts these settings in force and saves them, the settings `names` changed.
+    void change(const Settings& settings, const std::vector<std::string>& names);
+    // Tries the owed save once more.
+    void saveAgain();
 
 private:
-    // Moves a file that is not text aside and gives its sound lines; `cut` when its last
-    // line was cut short.
-    std::string setAsideKeepingSoundLines(const std::string& read, bool cut);
+    void save();
+    // What the save writes over the text the file holds now.
+    std::string merged(const std::optional<std::string>& now, bool cut);
     // Reads the settings the text gives, and counts the lines it does not use.
     Settings readCounting(std::vector<SettingsComplaint>& complaints);
 };

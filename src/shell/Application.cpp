@@ -150,7 +150,7 @@ void Application::toggleFullscreen()
     fullscreen = !fullscreen;
     openWindow();
     settings.fullscreen = fullscreen;
-    settingsFile.change(fullscreenSetting, onOff(fullscreen));
+    settingsFile.change(settings, {fullscreenSetting});
 }
 
 void Application::run()
@@ -205,7 +205,7 @@ void Application::toggleSound()
 {
     soundSwitch.toggle();
     settings.sound = !soundSwitch.muted;
-    settingsFile.change(soundSetting, onOff(settings.sound));
+    settingsFile.change(settings, {soundSetting});
     restingPicture = false;
 }
 
@@ -418,10 +418,7 @@ void Application::change(const Settings& changed, const std::vector<std::string>
         // With the options open, a change of focus cannot end the game.
         followWindowFocus();
     }
-    std::vector<std::pair<std::string, std::string>> values;
-    for (const std::string& name : names)
-        values.emplace_back(name, settingValue(settings, name));
-    settingsFile.change(values);
+    settingsFile.change(settings, names);
 }
 
 std::size_t Application::unusedLines() const

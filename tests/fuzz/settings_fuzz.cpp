@@ -1,6 +1,9 @@
-// The settings reader and rewriter on any text: they must neither crash nor read out of
-// bounds; what the reader gives is always a set of settings the game can use, and a rewrite
-// changes the one setting it writes and nothing else.
+// The settings reader and writer on any text: they must neither crash nor read out of bounds;
+// what the reader gives is always a set of settings the game can use; and a change saved over
+// the text, of any setting, bindings included, reads back as the settings in force, every
+// other setting as it was, with every line the player wrote still there or turned into a
+// comment.
+#include "save/Rebinding.hpp"
 #include "save/Settings.hpp"
 
 #include <SFML/Window/Joystick.hpp>
@@ -8,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,10 +41,87 @@ void checkUsable(const mog::Settings& settings, std::size_t lines,
         check(complaint.line >= 1 && complaint.line <= lines && !complaint.reason.empty());
 }
 
-bool sameExceptSound(const mog::Settings& a, const mog::Settings& b)
+// The change the input picks, by a hash of it, so that a crash comes back from its input.
+std::uint64_t hashOf(const std::string& text)
 {
-    return a.fullscreen == b.fullscreen && a.speed == b.speed && a.calm == b.calm && a.keys == b.keys &&
-        a.buttons == b.buttons;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+// The settings with one of them changed as the game can change it: the names of those changed.
+std::vector<std::string> changeOne(mog::Settings& settings, std::uint64_t pick)
+{
+    const std::vector<std::string>& names = mog::settingNames();
+    const std::string& name = names[pick % names.size()];
+    pick /= names.size();
+    bool* onOff[] = {&settings.sound, &settings.fullscreen, &settings.calm, &settings.hints, &settings.classic};
+    const std::string onOffNames[] = {
+        mog::soundSetting, mog::fullscreenSetting, mog::calmSetting, mog::hintsSetting, mog::classicSetting};
+    for (std::size_t index = 0; index < std::size(onOffNames); ++index) {
+        if (name == onOffNames[index]) {
+            *onOff[index] = !*onOff[index];
+            return {name};
+        }
+    }
+    if (name == mog::speedSetting)
+        settings.speed = mog::Settings::speeds[pick % mog::Settings::speeds.size()];
+    else if (name == mog::musicSetting)
+        settings.music = static_cast<std::int32_t>(pick % (mog::Settings::fullVolume + 1));
+    else if (name == mog::effectsSetting)
+        settings.effects = static_cast<std::int32_t>(pick % (mog::Settings::fullVolume + 1));
+    else if (pick % 8 == 0)
+        return mog::resetControls(settings).changed;
+    else if (name.rfind(mog::keyPrefix, 0) == 0)
+        return mog::bindKey(settings,
+                            mog::actionOf(mog::actions[pick % mog::actionCount].key),
+                            static_cast<sf::Keyboard::Key>(pick / 8 % sf::Keyboard::KeyCount))
+            .changed;
+    else
+        return mog::bindButton(
+                   settings, pick % mog::actionCount, static_cast<unsigned>(pick / 8 % sf::Joystick::ButtonCount))
+            .changed;
+    return {name};
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Every line of the text is in the written one, as it was or as a comment, but for the lines
+// of the settings changed.
+void checkKept(const std::string& text, const std::string& written, const std::vector<std::string>& changed)
+{
+    const std::vector<std::string> after = linesOf(written);
+    std::multiset<std::string> left(after.begin(), after.end());
+    for (const std::string& line : linesOf(text)) {
+        const std::size_t equals = line.find('=');
+        const std::string name = line.substr(0, equals);
+        const auto trimmedName = name.substr(0, name.find_last_not_of(" \t") + 1);
+        const bool ofChanged = std::any_of(changed.begin(), changed.end(), [&](const std::string& setting) {
+            return trimmedName.find(setting) != std::string::npos;
+        });
+        const auto same = left.find(line);
+        if (same != left.end()) {
+            left.erase(same);
+            continue;
+        }
+        const bool commented = std::any_of(
+            after.begin(), after.end(), [&](const std::string& kept) { return kept.rfind("# " + line, 0) == 0; });
+        check(ofChanged || commented);
+    }
 }
 
 } // namespace
@@ -53,11 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mog::Settings settings = mog::readSettings(text, complaints);
     checkUsable(settings, lines, complaints);
 
-    for (const bool sound : {false, true}) {
-        const std::string rewritten = mog::rewriteSettings(text, mog::soundSetting, mog::onOff(sound));
-        std::vector<mog::SettingsComplaint> again;
-        const mog::Settings reread = mog::readSettings(rewritten, again);
-        check(reread.sound == sound && sameExceptSound(reread, settings));
-    }
+    mog::Settings inForce = settings;
+    const std::vector<std::string> changed = changeOne(inForce, hashOf(text));
+    const std::string written = mog::writeSettings(text, inForce, changed);
+    std::vector<mog::SettingsComplaint> again;
+    const mog::Settings reread = mog::readSettings(written, again);
+    for (const std::string& name : mog::settingNames())
+        check(mog::settingValue(reread, name) == mog::settingValue(inForce, name));
+    checkKept(text, written, changed);
     return 0;
 }
