@@ -558,22 +558,18 @@ std::string writeSettings(const std::string& text, const Settings& inForce, cons
         written = rewriteSettings(written, name, settingValue(inForce, name));
     std::vector<SettingsComplaint> complaints;
     const Settings before = readSettings(text, complaints);
-    // First the lines the change brought to life; should the bindings still read wrong, a line
-    // of another action holds what the change gave, and every binding of its kind that reads
-    // otherwise than in the game is turned off.
-    std::vector<std::string> wholeKinds;
-    // Each round turns off a line or adds one; every binding read wrong is put right well within
-    // two rounds a setting.
+    // Lines the change brought to life are turned off, round by round, as a line turned off may
+    // bring another to life. Should a round find nothing to turn off, a line of another action
+    // holds what the change gave, perhaps through refused lines between them: then every line of
+    // that kind of binding that says otherwise than the game is turned off, and the kind reads as
+    // in the game. Each setting's lines are turned off once and it gains a line once, at most.
     for (std::size_t round = 0; round <= 2 * settingNames().size(); ++round) {
         const Settings after = readSettings(written, complaints);
         std::vector<std::string> wrong;
         for (const std::string& name : settingNames()) {
             const std::string now = settingValue(after, name);
             const bool named = std::find(names.begin(), names.end(), name) != names.end();
-            const bool ofWholeKind = std::any_of(wholeKinds.begin(), wholeKinds.end(), [&](const std::string& prefix) {
-                return startsWith(name, prefix);
-            });
-            if (now != settingValue(inForce, name) && (named || ofWholeKind || now != settingValue(before, name)))
+            if (now != settingValue(inForce, name) && (named || now != settingValue(before, name)))
                 wrong.push_back(name);
         }
         if (wrong.empty())
@@ -581,9 +577,13 @@ std::string writeSettings(const std::string& text, const Settings& inForce, cons
         std::string next = written;
         for (const std::string& name : wrong)
             next = turnOff(next, name, settingValue(inForce, name));
-        if (next == written) {
-            for (const std::string& name : wrong)
-                wholeKinds.push_back(name.substr(0, name.find('.') + 1));
+        const bool stuck = next == written;
+        for (const std::string& name : settingNames()) {
+            const bool ofWrongKind = std::any_of(wrong.begin(), wrong.end(), [&](const std::string& other) {
+                return startsWith(name, other.substr(0, other.find('.') + 1));
+            });
+            if (stuck && ofWrongKind)
+                next = turnOff(next, name, settingValue(inForce, name));
         }
         written = next;
     }
