@@ -74,8 +74,8 @@ Settings SettingsFile::load()
     const std::optional<std::string> read = file.read();
     if (!read)
         return Settings();
-    // read() already moved a file too large aside; its last line may be cut short.
-    const bool cut = file.damaged;
+    // The text of a file too large is only its start: its last line may be cut short.
+    const bool cut = file.lastReadCut;
     if (cut || !isText(*read)) {
         text = setAsideKeepingSoundLines(*read, cut);
         if (!text.empty())
@@ -100,9 +100,8 @@ void SettingsFile::change(const std::vector<std::pair<std::string, std::string>>
     if (!loaded)
         return;
     // The text the file holds now, changed by hand or by another game since it was read.
-    const bool damagedBefore = file.damaged;
     file.update([&](const std::optional<std::string>& now) {
-        const bool cut = file.damaged && !damagedBefore;
+        const bool cut = file.lastReadCut;
         if (!now)
             text.clear();
         else if (cut || !isText(*now))
@@ -131,7 +130,9 @@ Settings SettingsFile::readCounting(std::vector<SettingsComplaint>& complaints)
 
 std::string SettingsFile::setAsideKeepingSoundLines(const std::string& read, bool cut)
 {
-    file.setAside("it is not text");
+    // A file cut short is too large: the save moves it aside itself, under the lock.
+    if (!cut)
+        file.setAside("it is not text");
     return soundLines(read, cut);
 }
 
