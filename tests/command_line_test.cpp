@@ -131,6 +131,9 @@ TEST(NoDisplay, TheGameSaysSoAndLeavesThePlayersFilesAlone)
 
     EXPECT_EQ(runGameIn(home.root, "", "DISPLAY=:99999").err,
               "gutterbite: cannot open a window: no display (DISPLAY is \":99999\", and it does not answer)\n");
+    EXPECT_EQ(runGameIn(home.root, "", "DISPLAY=\"$(printf '\\033[2J:99999')\"").err,
+              "gutterbite: cannot open a window: no display (DISPLAY is \"\\x1b[2J:99999\", and it does not answer)\n")
+        << "a name from the environment is shown escaped";
     EXPECT_EQ(runGame("--help", "-u DISPLAY").out, mog::usage);
     EXPECT_EQ(runGame("--version", "-u DISPLAY").exitCode, 0);
 }
