@@ -14,7 +14,7 @@ inline std::string killTestRecords(int which)
     std::vector<RunResult> runs;
     const int count = which == 0 ? 10 : 3;
     for (int i = 0; i < count; ++i)
-        runs.push_back({11 - i, 1000 * (which + 1) - i, "2026-12-16 10:0" + std::to_string(i % 10)});
+        runs.push_back({11 - i, 1000 * (which + 1) - i, "2026-12-16 10:0" + std::to_string(i % 10), ""});
     return recordsText(runs);
 }
 

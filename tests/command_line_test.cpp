@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -45,6 +46,16 @@ TEST(CommandLine, FullscreenOrWindowedIsForThisRunOnly)
             EXPECT_EQ(line.fullscreen, c.fullscreen);
         }
         EXPECT_EQ(line.mistake.empty(), c.request != mog::CommandLine::Mistake);
+    }
+}
+
+TEST(CommandLine, AMistakeShowsTheArgumentWithItsControlBytesEscaped)
+{
+    for (const char* argument : {"--\x1b[2J", "\x1b]0;title\x07"}) {
+        const char* argv[] = {"gutterbite", argument};
+        const std::string mistake = mog::readCommandLine(2, argv).mistake;
+        EXPECT_NE(mistake.find("\\x1b"), std::string::npos) << mistake;
+        EXPECT_TRUE(std::none_of(mistake.begin(), mistake.end(), [](char c) { return c >= 0 && c < ' '; })) << mistake;
     }
 }
 
@@ -120,6 +131,9 @@ TEST(NoDisplay, TheGameSaysSoAndLeavesThePlayersFilesAlone)
 
     EXPECT_EQ(runGameIn(home.root, "", "DISPLAY=:99999").err,
               "gutterbite: cannot open a window: no display (DISPLAY is \":99999\", and it does not answer)\n");
+    EXPECT_EQ(runGameIn(home.root, "", "DISPLAY=\"$(printf '\\033[2J:99999')\"").err,
+              "gutterbite: cannot open a window: no display (DISPLAY is \"\\x1b[2J:99999\", and it does not answer)\n")
+        << "a name from the environment is shown escaped";
     EXPECT_EQ(runGame("--help", "-u DISPLAY").out, mog::usage);
     EXPECT_EQ(runGame("--version", "-u DISPLAY").exitCode, 0);
 }

@@ -11,13 +11,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using mog::test::badCopies;
 using mog::test::contentsOf;
 using mog::test::EnvironmentVariable;
 using mog::test::put;
@@ -149,8 +152,9 @@ TEST(WriteSafely, WritesThroughLinksToTheFileTheyPointTo)
     EXPECT_TRUE(fs::is_symlink(game / "settings"));
     EXPECT_TRUE(fs::is_symlink(repository / "link"));
     EXPECT_EQ(contentsOf(repository / "settings"), "sound = off\n");
-    EXPECT_EQ(namesIn(repository), (std::vector<std::string>{"link", "settings"}));
-    EXPECT_EQ(namesIn(game), (std::vector<std::string>{".settings.lock", "settings"}));
+    // The lock is beside the file itself, so that two links to it take turns.
+    EXPECT_EQ(namesIn(repository), (std::vector<std::string>{".settings.lock", "link", "settings"}));
+    EXPECT_EQ(namesIn(game), (std::vector<std::string>{"settings"}));
 }
 
 TEST(PlayerFile, LeavesALinkThatPointsNowhereAndTellsOnce)
@@ -161,7 +165,7 @@ TEST(PlayerFile, LeavesALinkThatPointsNowhereAndTellsOnce)
     mog::PlayerFile file("settings", path);
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(file.read());
-    EXPECT_FALSE(file.update([](const std::optional<std::string>&) { return "sound = off\n"; }));
+    EXPECT_EQ(file.update([](const std::optional<std::string>&) { return "sound = off\n"; }), mog::SaveOutcome::Failed);
     EXPECT_FALSE(file.write("sound = on\n"));
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
@@ -233,16 +237,24 @@ TEST(PlayerFile, TellsOnceThatItCantWrite)
     EXPECT_NE(told.find((scratch.root / "data").string()), std::string::npos) << told;
 }
 
-TEST(PlayerFile, WithoutAFolderReadsNothingAndTellsOnceThatItCantWrite)
+TEST(PlayerFile, WithoutAFolderReadsNothingAndTellsOnceWhatIsWrongWithHome)
 {
-    mog::PlayerFile file("records", {});
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(file.read());
-    EXPECT_FALSE(file.write("a\n"));
-    EXPECT_FALSE(file.write("b\n"));
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-    EXPECT_NE(told.find("HOME"), std::string::npos) << told;
+    const std::pair<std::optional<std::string>, std::string> homes[] = {
+        {std::nullopt, "(HOME is not set)"},
+        {"", "(HOME is empty)"},
+        {"games/\x1b[2Jme", "(HOME is relative (\"games/\\x1b[2Jme\"))"},
+    };
+    for (const auto& [home, why] : homes) {
+        EnvironmentVariable variable("HOME", home);
+        mog::PlayerFile file("records", {});
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(file.read());
+        EXPECT_FALSE(file.write("a\n"));
+        EXPECT_FALSE(file.write("b\n"));
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        EXPECT_NE(told.find(why), std::string::npos) << told;
+    }
 }
 
 TEST(PlayerFile, SetsADamagedFileAsideInOneLine)
@@ -263,35 +275,63 @@ TEST(PlayerFile, SetsADamagedFileAsideInOneLine)
     EXPECT_TRUE(file.write("good\n"));
 }
 
-TEST(PlayerFile, SetsAsideWhatCantBeReadAndThenWritesAFreshFile)
+// Reading moves nothing; the save, under the lock, moves aside what can't be read or is too
+// large, and its merge gets nothing or the file's start.
+struct UnsoundFileCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* told;
+    std::optional<std::size_t> mergedBytes;
+};
+
+void PrintTo(const UnsoundFileCase& unsound, std::ostream* out)
 {
-    ScratchFolder scratch;
-    const fs::path path = scratch.root / "records";
-    fs::create_directory(path);
-    mog::PlayerFile file("records", path);
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(file.read());
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(told.find("could not be read"), std::string::npos) << told;
-    EXPECT_TRUE(file.write("good\n"));
-    EXPECT_EQ(contentsOf(path), "good\n");
-    EXPECT_EQ(namesIn(scratch.root).size(), 2u) << "the folder that stood in its place is kept aside";
+    *out << unsound.name;
 }
 
-TEST(PlayerFile, SetsAsideAFileOverTheBoundAndStillReadsItsStart)
+class UnsoundFile : public ::testing::TestWithParam<UnsoundFileCase> { };
+
+TEST_P(UnsoundFile, IsMovedAsideBySaveEachTimeItIsFound)
 {
     ScratchFolder scratch;
     const fs::path path = scratch.root / "records";
-    put(path, std::string(mog::maxPlayerFileBytes + 1, 'x'));
     mog::PlayerFile file("records", path);
-    ::testing::internal::CaptureStderr();
-    const std::optional<std::string> text = file.read();
-    const std::string told = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->size(), mog::maxPlayerFileBytes);
-    EXPECT_NE(told.find("larger than"), std::string::npos) << told;
-    EXPECT_FALSE(fs::exists(path));
+    for (std::size_t time = 1; time <= 2; ++time) {
+        GetParam().make(path);
+        ::testing::internal::CaptureStderr();
+        file.read();
+        EXPECT_EQ(badCopies(scratch.root, "records").size(), time - 1) << "reading moves nothing";
+        std::optional<std::size_t> merged;
+        bool cut = false;
+        const mog::SaveOutcome outcome = file.update([&](const std::optional<std::string>& text) {
+            merged = text ? std::optional(text->size()) : std::nullopt;
+            cut = file.lastReadCut;
+            return "good\n";
+        });
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(outcome, mog::SaveOutcome::Saved);
+        EXPECT_EQ(merged, GetParam().mergedBytes);
+        EXPECT_EQ(cut, GetParam().mergedBytes.has_value());
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        EXPECT_NE(told.find(GetParam().told), std::string::npos) << told;
+        EXPECT_EQ(contentsOf(path), "good\n");
+        EXPECT_EQ(badCopies(scratch.root, "records").size(), time) << "each is kept aside";
+        fs::remove(path);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UnsoundFile,
+                         ::testing::Values(UnsoundFileCase{"AFolder",
+                                                           [](const fs::path& path) { fs::create_directory(path); },
+                                                           "could not be read",
+                                                           std::nullopt},
+                                           UnsoundFileCase{"OverTheBound",
+                                                           [](const fs::path& path) {
+                                                               put(path, std::string(mog::maxPlayerFileBytes + 1, 'x'));
+                                                           },
+                                                           "larger than",
+                                                           mog::maxPlayerFileBytes}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerFile, NeverWritesOverADamagedFileItCouldNotMoveAside)
 {

@@ -12,7 +12,7 @@ source "$(dirname "$0")/real_window.sh"
 records=$XDG_DATA_HOME/gutterbite/records
 
 # How many runs in the records file match the pattern (up to the date).
-runs_like() { cat "$records" 2>/dev/null | grep -cE "^$1 on [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\$"; }
+runs_like() { cat "$records" 2>/dev/null | grep -cE "^$1 on [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} by [0-9a-f]{8}\$"; }
 # The game-over screen at rest: the canvas black but for white lines of text, the title's
 # row and the result's row under it (canvas rows 42 and 56), the result still half a second
 # later. A level's fade to black with its edged "Congratulation!" can look the same for a moment.
@@ -34,7 +34,7 @@ key Return          # "Start"
 wait_for game 10 in_play || fail "no play after Start"
 key Escape
 wait_for menu-again 15 menu_at_rest || fail "no menu at rest after Escape"
-[ "$(head -n 1 "$records" 2>/dev/null)" = "gutterbite records 1" ] || fail "no records file with its first line after Escape"
+[ "$(head -n 1 "$records" 2>/dev/null)" = "gutterbite records 2" ] || fail "no records file with its first line after Escape"
 [ "$(runs_like 'level 1 eaten 0')" = 1 ] || fail "the run left with Escape is not recorded: $(cat "$records" 2>&1)"
 key Return          # "Start" again
 wait_for game-again 10 in_play || fail "no play after the second Start"

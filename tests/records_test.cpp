@@ -4,6 +4,7 @@
 #include "ScratchFolder.hpp"
 #include "ScriptedPlayer.hpp"
 #include "game/Ingame.hpp"
+#include "save/FileLock.hpp"
 #include "save/Records.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Menu.hpp"
@@ -11,8 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,9 +52,9 @@ TEST(RunRanking, AHigherLevelFirstThenMoreEaten)
         bool aBetter, bBetter;
     };
     const std::vector<Case> cases = {
-        {{3, 0, ""}, {2, 99, ""}, true, false},
-        {{2, 10, ""}, {2, 9, ""}, true, false},
-        {{2, 10, "later"}, {2, 10, "earlier"}, false, false},
+        {{3, 0, "", ""}, {2, 99, "", ""}, true, false},
+        {{2, 10, "", ""}, {2, 9, "", ""}, true, false},
+        {{2, 10, "later", ""}, {2, 10, "earlier", ""}, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mog::betterRun(c.a, c.b), c.aBetter) << mog::runLine(c.a) << " against " << mog::runLine(c.b);
@@ -135,7 +140,7 @@ TEST_F(RecordsTest, DatesEachRunWhenItStartsAsTheFileWritesDates)
     records.startRun();
     records.endRun();
     const std::string& date = records.best[0].date;
-    ASSERT_EQ(date.size(), 16u) << date;
+    ASSERT_EQ(date.size(), 19u) << date;
     EXPECT_EQ(mog::parseRecords(mog::recordsText(records.best)).problem, "") << date;
 }
 
@@ -192,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\n",
                     {third, second},
                     "line 3 is not a run"},
-        DamagedCase{"OtherVersion", "gutterbite records 2\n" + second + "\n", {second}, "another version"},
+        DamagedCase{"OtherVersion", "gutterbite records 3\n" + second + "\n", {second}, "another version"},
         DamagedCase{"NoHeader", third + "\n", {third}, "first line"},
         DamagedCase{"OutOfRange",
                     header + "level 12 eaten 3 on 2026-12-01 20:15\n" + second +
@@ -213,11 +218,15 @@ TEST(RecordsFormat, RefusesEveryLineItWouldNotHaveWritten)
                                    "level 03 eaten 27 on 2026-12-01 20:15",
                                    "level +3 eaten 27 on 2026-12-01 20:15",
                                    "level 3 eaten -27 on 2026-12-01 20:15",
-                                   "level 3 eaten 27 on 2026-12-01 20:15\r",
                                    "level 3 eaten 27 on 2026-12-01",
                                    "level 3 eaten 27 on 2026-12-01 24:00",
                                    "level 3 eaten 27 on 2026-12-00 20:15",
-                                   "level 3 eaten 27 on 2026-12-01 20:15 extra"}) {
+                                   "level 3 eaten 27 on 2026-12-01 20:15 extra",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:60 by 5f0c2a9e",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5F0C2A9E",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e x",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07  by 5f0c2a9e"}) {
         const mog::ParsedRecords parsed = mog::parseRecords(header + line + "\n");
         EXPECT_TRUE(parsed.runs.empty()) << '"' << line << '"';
         EXPECT_NE(parsed.problem, "") << '"' << line << '"';
@@ -241,6 +250,102 @@ TEST(RecordsFile, MissingOrHoldingOnlyTheHeaderIsNoDamage)
         EXPECT_TRUE(records.best.empty());
         EXPECT_TRUE(badCopies(folder.root, "records").empty());
     }
+}
+
+TEST_F(RecordsTest, DamagedAgainWhileTheGameRunsIsKeptAsideEachTimeBeforeASave)
+{
+    const std::vector<std::string> damaged = {
+        header + third + "\njunk one\n", header + second + "\njunk two\n", header + second + "\njunk three\n"};
+    put(records.file.path, damaged[0]);
+    ::testing::internal::CaptureStderr();
+    records.load();
+    for (std::size_t time = 1; time < damaged.size(); ++time) {
+        put(records.file.path, damaged[time]);
+        play(1, 0);
+    }
+    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(told.size(), damaged.size()) << ::testing::PrintToString(told);
+    std::vector<std::string> kept;
+    for (const fs::path& copy : badCopies(folder.root, "records"))
+        kept.push_back(contentsOf(copy));
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = damaged;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected) << "every damaged text, whole";
+    EXPECT_EQ(contentsOf(records.file.path), mog::recordsText(records.best));
+    EXPECT_EQ(linesOf(records.best)[0], second);
+}
+
+TEST_F(RecordsTest, EqualRunsOfTwoGamesInTheSameMinuteStayTwo)
+{
+    mog::Records other;
+    other.file.path = records.file.path;
+    records.load();
+    other.load();
+    records.startRun();
+    other.startRun();
+    // Saved under way at a completed level, it looks just like the other game's run.
+    records.levelCompleted();
+    other.endRun();
+    records.endRun();
+    other.startRun();
+    other.endRun();
+    const mog::ParsedRecords parsed = mog::parseRecords(contentsOf(records.file.path));
+    EXPECT_EQ(parsed.problem, "");
+    ASSERT_EQ(parsed.runs.size(), 3u) << contentsOf(records.file.path);
+    for (const RunResult& run : parsed.runs)
+        EXPECT_EQ(std::make_pair(run.level, run.eaten), std::make_pair(1, 0));
+    EXPECT_NE(parsed.runs[0].player, parsed.runs[1].player);
+}
+
+// Files of the first version, and files with the line ends of another system, are no damage:
+// their runs are read, and a save keeps their lines, and their line ends, as they were.
+TEST_F(RecordsTest, ReadsFirstVersionFilesAndOtherLineEndsAndKeepsThem)
+{
+    struct Case {
+        std::string text, lineEnd;
+    };
+    for (const Case& c : {Case{mog::firstRecordsHeader + "\n" + third + "\n", "\n"},
+                          Case{header.substr(0, header.size() - 1) + "\r\n" + third + "\r\n" + second + "\r\n", "\r\n"},
+                          Case{mog::firstRecordsHeader + "\r\n" + second + "\r\n", "\r\n"}}) {
+        mog::Records game;
+        game.file.path = records.file.path;
+        put(game.file.path, c.text);
+        ::testing::internal::CaptureStderr();
+        game.load();
+        game.startRun();
+        game.endRun();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.text;
+        EXPECT_TRUE(badCopies(folder.root, "records").empty()) << c.text;
+        const std::string saved = contentsOf(game.file.path);
+        EXPECT_EQ(saved, mog::recordsText(game.best, c.lineEnd));
+        EXPECT_NE(saved.find(mog::runLine(game.best[0]) + c.lineEnd), std::string::npos) << saved;
+        EXPECT_EQ(game.best.size(), static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '\n')));
+    }
+}
+
+// A records file that is a link into another folder: the file it leads to is set aside and
+// written anew in its own folder, beside its lock, and the link stays.
+TEST_F(RecordsTest, ADamagedFileBehindALinkIsSetAsideInItsOwnFolderAndTheLinkStays)
+{
+    const fs::path elsewhere = folder.root / "elsewhere";
+    fs::create_directory(elsewhere);
+    put(elsewhere / "kept", header + third + "\njunk\n");
+    fs::create_directory(folder.root / "game");
+    records.file.path = folder.root / "game" / "records";
+    fs::create_symlink("../elsewhere/kept", records.file.path);
+
+    ::testing::internal::CaptureStderr();
+    records.load();
+    ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(fs::is_symlink(records.file.path));
+    EXPECT_EQ(contentsOf(elsewhere / "kept"), header + third + "\n");
+    ASSERT_EQ(badCopies(elsewhere, "kept").size(), 1u);
+    EXPECT_EQ(contentsOf(badCopies(elsewhere, "kept")[0]), header + third + "\njunk\n");
+    EXPECT_TRUE(fs::exists(elsewhere / ".kept.lock"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.root / "game"), fs::directory_iterator()), 1);
 }
 
 // The whole game from "Start", with a records file of its own.
@@ -278,6 +383,7 @@ protected:
     }
 
     std::string savedText() { return contentsOf(replay.app.records.file.path); }
+    fs::path lockPath() { return replay.app.records.file.path.parent_path() / ".records.lock"; }
 };
 
 TEST_F(RunTest, EscapeEndsTheRunAndRecordsItsResult)
@@ -345,6 +451,59 @@ TEST_F(RunTest, InAReadOnlyFolderTheGamePlaysOnAndStillRanksAndShowsTheRuns)
     EXPECT_TRUE(replay.app.records.endedIsBest);
     EXPECT_EQ(linesOf(replay.app.records.best).size(), 3u);
     EXPECT_EQ(savedText(), header + third + "\n") << "the file stays as it was";
+}
+
+TEST_F(RunTest, WhileAnotherGameHoldsTheLockTheRunWaitsAndIsSavedOnALaterStep)
+{
+    start();
+    eat(1);
+    {
+        const mog::FileLock otherGame(lockPath(), std::chrono::milliseconds(0));
+        ASSERT_TRUE(otherGame.held);
+        replay.tap(sf::Keyboard::Escape);
+        replay.pass();
+        EXPECT_TRUE(replay.app.records.saveOwed);
+        EXPECT_EQ(savedText(), "") << "nothing is written without the lock";
+        ASSERT_EQ(replay.app.records.best.size(), 1u) << "the menu and the game over show it all the same";
+    }
+    replay.pass();
+    EXPECT_FALSE(replay.app.records.saveOwed);
+    EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));
+}
+
+TEST_F(RunTest, QuittingWaitsForAnotherGamesLockAWhileThenSaysInOneLineWhatIsNotSaved)
+{
+    start();
+    eat(1);
+    std::optional<mog::FileLock> otherGame(std::in_place, lockPath(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(otherGame->held);
+    EXPECT_FALSE(replay.pass({mog::test::windowEvent(sf::Event::Closed)}));
+    replay.app.savePatience = std::chrono::milliseconds(300);
+    ::testing::internal::CaptureStderr();
+    auto start = std::chrono::steady_clock::now();
+    replay.app.finishSaving();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find("the records in " + replay.app.records.file.path.string()), std::string::npos) << told[0];
+    EXPECT_GE(seconds, 0.3);
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(savedText(), "");
+
+    // The other game lets go while this one waits.
+    replay.app.savePatience = mog::quitSavePatience;
+    std::thread otherGameEnds([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        otherGame.reset();
+    });
+    ::testing::internal::CaptureStderr();
+    start = std::chrono::steady_clock::now();
+    replay.app.finishSaving();
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    otherGameEnds.join();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));
 }
 
 TEST_F(RunTest, TheGameOverShowsTheRunAndTheBest)

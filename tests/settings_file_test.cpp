@@ -1,10 +1,12 @@
 #include "FileText.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
+#include "save/FileLock.hpp"
 #include "screens/Menu.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -181,6 +183,35 @@ TEST_F(SettingsInPlay, MAndF11AreSavedKeepingEveryOtherLineAndRememberedAtTheNex
     EXPECT_TRUE(again.app.soundSwitch.muted);
     EXPECT_TRUE(again.app.fullscreen);
     EXPECT_EQ(again.app.window.getSize().x, sf::VideoMode::getDesktopMode().width);
+}
+
+// While another game holds the lock, M's change waits in memory and is saved on a later step;
+// at quit, a change never saved is named in the one line.
+TEST_F(SettingsInPlay, AChangeWaitsForAnotherGamesLockAndQuittingNamesIt)
+{
+    const fs::path path = replay.app.settingsFile.file.path;
+    const fs::path lock = path.parent_path() / ".settings.lock";
+    startOn(replay, "# mine\n");
+    {
+        const mog::FileLock otherGame(lock, std::chrono::milliseconds(0));
+        ASSERT_TRUE(otherGame.held);
+        replay.tap(sf::Keyboard::M);
+        replay.pass();
+        EXPECT_TRUE(replay.app.settingsFile.saveOwed);
+        EXPECT_EQ(contentsOf(path), "# mine\n") << "nothing is written without the lock";
+    }
+    replay.pass();
+    EXPECT_EQ(contentsOf(path), "# mine\nsound = off\n");
+
+    const mog::FileLock otherGame(lock, std::chrono::milliseconds(0));
+    replay.tap(sf::Keyboard::F11);
+    replay.app.savePatience = std::chrono::milliseconds(100);
+    ::testing::internal::CaptureStderr();
+    replay.app.finishSaving();
+    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find("the settings in " + path.string() + " (fullscreen)"), std::string::npos) << told[0];
+    EXPECT_EQ(contentsOf(path), "# mine\nsound = off\n");
 }
 
 TEST_F(SettingsInPlay, TheCommandLinesWindowIsForThisRunOnly)

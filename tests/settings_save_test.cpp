@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -199,7 +201,7 @@ private:
     void checkSaved(const SettingsFile& copy, const std::string& before, const std::vector<std::string>& owed)
     {
         const std::string after = contentsOf(fixture.path);
-        if (copy.saveOwed) {
+        if (!copy.unsaved.empty()) {
             EXPECT_EQ(after, before) << "a save that failed wrote nothing";
             return;
         }
@@ -306,7 +308,7 @@ TEST_F(SettingsSaves, AChangeThatCouldNotBeSavedGoesWithTheNextSave)
         game->change(settings, {mog::musicSetting});
         settings.calm = true;
         game->change(settings, {mog::calmSetting});
-        EXPECT_TRUE(game->saveOwed);
+        EXPECT_EQ(game->unsaved, (std::vector<std::string>{mog::musicSetting, mog::calmSetting}));
     }
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
@@ -314,7 +316,7 @@ TEST_F(SettingsSaves, AChangeThatCouldNotBeSavedGoesWithTheNextSave)
 
     settings.effects = 90;
     game->change(settings, {mog::effectsSetting});
-    EXPECT_FALSE(game->saveOwed);
+    EXPECT_TRUE(game->unsaved.empty());
     EXPECT_EQ(contentsOf(path), "# mine\nmusic = 90\ncalm = on\neffects = 90\n");
 }
 
@@ -380,7 +382,12 @@ TEST_F(SettingsSaves, AFileDamagedTwiceWhileTheGameRunsIsKeptEachTime)
         kept.push_back(contentsOf(copy));
         EXPECT_EQ(std::count_if(told.begin(),
                                 told.end(),
-                                [&](const std::string& line) { return line.find(copy.string()) != std::string::npos; }),
+                                [&](const std::string& line) {
+                                    // A second copy of the same second is named after the first, plus a number.
+                                    const std::string name = copy.string();
+                                    return line.size() >= name.size() &&
+                                        line.compare(line.size() - name.size(), name.size(), name) == 0;
+                                }),
                   1)
             << copy;
     }
@@ -422,6 +429,82 @@ TEST_F(SettingsSaves, AFileOverTheLimitIsKeptWholeAndNeverMadeByTheGame)
         EXPECT_LE(contentsOf(path).size(), mog::maxPlayerFileBytes);
         EXPECT_EQ(mog::settingsText(fileSettings()), mog::settingsText(settings));
     }
+}
+
+// Two games in this one process: the locks of two separately opened lock files exclude each
+// other as those of two processes do. The first game's save stalls inside the lock, as on a
+// busy disk, until goOn.
+class StalledSettings : public SettingsSaves {
+public:
+    std::unique_ptr<SettingsFile> first = std::make_unique<SettingsFile>();
+    std::unique_ptr<SettingsFile> second = std::make_unique<SettingsFile>();
+    std::promise<void> inside;
+    std::promise<void> goOn;
+
+    void SetUp() override
+    {
+        first->file.path = path;
+        second->file.path = path;
+    }
+
+    // Runs the first game's next save on a thread of its own and returns once it is inside
+    // the lock.
+    std::thread stallFirst(const std::function<void()>& save)
+    {
+        first->file.insideLock = [this] {
+            first->file.insideLock = nullptr;
+            inside.set_value();
+            goOn.get_future().wait();
+        };
+        std::thread saving(save);
+        inside.get_future().wait();
+        return saving;
+    }
+};
+
+TEST_F(StalledSettings, TheOtherGamesChangeWaitsInMemoryAndBothGamesSettingsAreKept)
+{
+    put(path, "# mine\n");
+    first->load();
+    second->load();
+    Settings louder = first->inForce;
+    louder.music = 30;
+    std::thread saving = stallFirst([&] { first->change(louder, {mog::musicSetting}); });
+    Settings calmer = second->inForce;
+    calmer.calm = true;
+    second->change(calmer, {mog::calmSetting});
+    EXPECT_TRUE(second->saveOwed);
+    goOn.set_value();
+    saving.join();
+    EXPECT_EQ(contentsOf(path), "# mine\nmusic = 30\n");
+
+    second->saveAgain();
+    EXPECT_FALSE(second->saveOwed);
+    EXPECT_EQ(contentsOf(path), "# mine\nmusic = 30\ncalm = on\n");
+}
+
+TEST_F(StalledSettings, TwoGamesStartingOnADamagedFileSetItAsideOnceUnderTheLock)
+{
+    const std::string damaged = "sound = off\n" + std::string("\x00\x01\n", 3);
+    put(path, damaged);
+    ::testing::internal::CaptureStderr();
+    // The second game starts while the first, at its start, is about to set the file aside.
+    std::thread starting = stallFirst([this] { first->load(); });
+    second->load();
+    EXPECT_TRUE(second->saveOwed);
+    goOn.set_value();
+    starting.join();
+    second->saveAgain();
+    const std::vector<std::string> told = mog::test::messagesIn(::testing::internal::GetCapturedStderr());
+
+    EXPECT_FALSE(second->saveOwed);
+    EXPECT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    const std::vector<fs::path> copies = badCopies(folder.root, "settings");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(contentsOf(copies[0]), damaged);
+    EXPECT_EQ(contentsOf(path), "sound = off\n");
+    EXPECT_FALSE(first->inForce.sound);
+    EXPECT_FALSE(second->inForce.sound);
 }
 
 TEST_F(SettingsSaves, AfterEveryStepTheFileReadsBackAsTheSettingsInForce)

@@ -5,6 +5,8 @@
 #include "FileText.hpp"
 #include "ScratchFolder.hpp"
 #include "save/FileLock.hpp"
+#include "save/PlayerFile.hpp"
+#include "save/Records.hpp"
 #include "save/RecordsFormat.hpp"
 #include "save/SettingsFile.hpp"
 
@@ -19,7 +21,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -190,6 +195,85 @@ TEST_F(TwoGames, EndingRunsAtTheSameMomentKeepEveryRunAmongTheTenBest)
                 kept.size());
 }
 
+// Two games in this one process: the locks of two separately opened lock files exclude each
+// other as those of two processes do. The first game's save stalls inside the lock, as on a
+// busy disk, while the second game saves.
+class StalledSave : public ::testing::Test {
+protected:
+    ScratchFolder folder{"gutterbite-stalled"};
+    mog::Records first;
+    mog::Records second;
+    std::promise<void> inside;
+    std::promise<void> goOn;
+
+    void SetUp() override
+    {
+        first.file.path = folder.root / "records";
+        second.file.path = first.file.path;
+    }
+
+    // Runs the first game's next save on a thread of its own and returns once it is inside
+    // the lock; it goes on at goOn.
+    std::thread stallFirst(const std::function<void()>& save)
+    {
+        first.file.insideLock = [this] {
+            first.file.insideLock = nullptr;
+            inside.set_value();
+            goOn.get_future().wait();
+        };
+        std::thread saving(save);
+        inside.get_future().wait();
+        return saving;
+    }
+};
+
+TEST_F(StalledSave, TheOtherGamesSaveWaitsInMemoryAndBothGamesRunsAreKept)
+{
+    first.load();
+    second.load();
+    first.startRun();
+    first.reachLevel(3);
+    std::thread saving = stallFirst([this] { first.endRun(); });
+    second.startRun();
+    second.reachLevel(2);
+    second.endRun();
+    EXPECT_TRUE(second.saveOwed);
+    EXPECT_EQ(second.best.size(), 1u) << "the game over shows the run all the same";
+    goOn.set_value();
+    saving.join();
+    EXPECT_EQ(resultsIn(first.file.path), (std::vector<Result>{{3, 0}}));
+
+    second.saveAgain();
+    EXPECT_FALSE(second.saveOwed);
+    EXPECT_EQ(resultsIn(first.file.path), (std::vector<Result>{{3, 0}, {2, 0}}));
+    first.startRun();
+    first.endRun();
+    EXPECT_EQ(resultsIn(first.file.path), (std::vector<Result>{{3, 0}, {2, 0}, {1, 0}}));
+}
+
+TEST_F(StalledSave, TwoGamesStartingOnADamagedFileSetItAsideOnceUnderTheLock)
+{
+    const std::string damaged = mog::recordsHeader + "\nlevel 4 eaten 30 on 2026-12-01 20:15\njunk\n";
+    put(first.file.path, damaged);
+    ::testing::internal::CaptureStderr();
+    // The second game starts while the first, at its start, is about to set the file aside.
+    std::thread starting = stallFirst([this] { first.load(); });
+    second.load();
+    EXPECT_TRUE(second.saveOwed);
+    goOn.set_value();
+    starting.join();
+    second.saveAgain();
+    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+
+    EXPECT_FALSE(second.saveOwed);
+    EXPECT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    const std::vector<fs::path> copies = mog::test::badCopies(folder.root, "records");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(contentsOf(copies[0]), damaged);
+    EXPECT_EQ(resultsIn(first.file.path), (std::vector<Result>{{4, 30}}));
+    EXPECT_EQ(second.best.size(), 1u);
+}
+
 // A settings file beside the test's own, as two games and the player's editor see it.
 class SharedSettings : public ::testing::Test {
 protected:
@@ -227,25 +311,27 @@ TEST_F(SharedSettings, TwoGamesChangingDifferentSettingsKeepBothChanges)
     EXPECT_EQ(contentsOf(path), "# mine\nsound = on\nspeed = 90\ncalm = on\nfullscreen = on\n");
 }
 
-TEST_F(SharedSettings, ALockHeldTooLongIsToldOnceAndTheGameSavesWithoutIt)
+TEST_F(SharedSettings, ASaveNeverWritesWithoutTheLockAndNeverWaitsForIt)
 {
     put(path, "sound = on\n");
-    mog::SettingsFile game = started();
+    mog::PlayerFile file("settings", path);
     const mog::FileLock otherGame(folder.root / ".settings.lock", std::chrono::milliseconds(0));
     ASSERT_TRUE(otherGame.held);
 
     ::testing::internal::CaptureStderr();
+    bool merged = false;
     const auto start = std::chrono::steady_clock::now();
-    turn(game, &mog::Settings::sound, mog::soundSetting, false);
-    turn(game, &mog::Settings::sound, mog::soundSetting, true);
+    const mog::SaveOutcome outcome = file.update([&](const std::optional<std::string>&) {
+        merged = true;
+        return "sound = off\n";
+    });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
 
+    EXPECT_EQ(outcome, mog::SaveOutcome::Busy);
+    EXPECT_FALSE(merged);
     EXPECT_EQ(contentsOf(path), "sound = on\n");
-    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
-    EXPECT_NE(told[0].find("saving without waiting for it"), std::string::npos) << told[0];
-    EXPECT_GT(seconds, 1.9) << "each save waits its second";
-    EXPECT_LT(seconds, 4.0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_LT(seconds, 0.05) << "a step of the game is 33 ms";
 }
 
 } // namespace

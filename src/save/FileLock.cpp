@@ -11,24 +11,36 @@ namespace mog {
 namespace {
 // How often a busy lock is tried again: short beside a save, long beside a system call.
 constexpr std::chrono::milliseconds retryEvery(5);
+
+// A lock file that another user made can still be locked through a read-only descriptor.
+int openLockFile(const std::filesystem::path& lockFile)
+{
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    return fd >= 0 || errno != EACCES ? fd : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+}
 } // namespace
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience)
-    : fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    : fd(openLockFile(lockFile))
 {
-    if (fd < 0)
+    if (fd < 0) {
+        error = {errno, std::generic_category()};
         return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             held = true;
             return;
         }
-        const bool taken = errno == EWOULDBLOCK;
-        if (!taken && errno != EINTR)
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            error = {errno, std::generic_category()};
             return;
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
-            busy = taken;
+            busy = true;
             return;
         }
         std::this_thread::sleep_for(retryEvery);

@@ -1,6 +1,8 @@
 #include "save/PlayerFile.hpp"
 
 #include "save/FileLock.hpp"
+#include "save/Printable.hpp"
+#include "save/XdgFolders.hpp"
 
 #include <iostream>
 #include <utility>
@@ -13,9 +15,15 @@ std::string whyNotWritten(const std::filesystem::path& path, std::error_code err
 {
     std::error_code ignored;
     if (error == std::errc::no_such_file_or_directory && std::filesystem::is_symlink(path, ignored))
-        return "it is a link to " + std::filesystem::read_symlink(path, ignored).string() +
+        return "it is a link to " + printable(std::filesystem::read_symlink(path, ignored).string()) +
             ", which leads to no file, and the link is left as it is";
     return error.message();
+}
+
+// The lock file beside the file: ".NAME.lock".
+std::filesystem::path lockPathOf(const std::filesystem::path& file)
+{
+    return file.parent_path() / ("." + file.filename().string() + ".lock");
 }
 } // namespace
 
@@ -27,73 +35,100 @@ PlayerFile::PlayerFile(std::string fileName, std::filesystem::path filePath)
 
 std::optional<std::string> PlayerFile::read()
 {
+    lastReadCut = false;
+    readProblem.clear();
     if (path.empty())
         return std::nullopt;
     BoundedText contents = readBounded(path, maxPlayerFileBytes);
     if (!contents.found)
         return std::nullopt;
     if (contents.error) {
-        setAside("it could not be read (" + contents.error.message() + ")");
+        readProblem = "it could not be read (" + contents.error.message() + ")";
         return std::nullopt;
     }
-    if (contents.overBound)
-        setAside("it is larger than " + std::to_string(maxPlayerFileBytes / 1024) + " KiB");
+    if (contents.overBound) {
+        lastReadCut = true;
+        readProblem = "it is larger than " + std::to_string(maxPlayerFileBytes / 1024) + " KiB";
+    }
     return std::move(contents.text);
 }
 
 void PlayerFile::setAside(const std::string& problem)
 {
-    if (damaged)
-        return;
-    damaged = true;
     std::error_code error;
-    const std::filesystem::path aside = moveAside(path, error);
-    std::cerr << "gutterbite: the " << name << " file " << path.string() << " is damaged: " << problem << "; ";
+    const std::filesystem::path file = finalTarget(path, error);
+    const bool gone = error == std::errc::no_such_file_or_directory ||
+        (!error && std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found);
+    if (gone)
+        return;
+    const std::filesystem::path aside = error ? std::filesystem::path() : moveAside(file, error);
+    std::cerr << "gutterbite: the " << name << " file " << printable(path.string())
+              << " is damaged: " << printable(problem) << "; ";
     if (error) {
         keepOriginal = true;
         std::cerr << "it could not be moved aside (" << error.message() << ") and is left as it was\n";
     } else {
-        std::cerr << "the original is now " << aside.string() << '\n';
+        std::cerr << "the original is now " << printable(aside.string()) << '\n';
     }
 }
 
 bool PlayerFile::write(const std::string& text)
 {
-    std::string failure;
+    return writeAt(path.empty() ? path : finalFile(), text);
+}
+
+bool PlayerFile::writeAt(const std::filesystem::path& file, const std::string& text)
+{
     if (path.empty())
-        failure = "there is no folder to keep it in (HOME is not set)";
+        tellWriteFailure("there is no folder to keep it in (" + homeProblem() + ")");
     else if (keepOriginal)
-        failure = "the damaged file there is kept";
-    else if (const std::error_code error = writeSafely(path, text))
-        failure = whyNotWritten(path, error);
+        tellWriteFailure("the damaged file there is kept");
+    else if (const std::error_code error = writeSafely(file, text))
+        tellWriteFailure(whyNotWritten(path, error));
     else
         return true;
-    if (!writeFailureTold)
-        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + path.string()) << ": "
-                  << failure << "; playing on without saving\n";
-    writeFailureTold = true;
     return false;
 }
 
-bool PlayerFile::update(const std::function<std::string(const std::optional<std::string>&)>& merge)
+void PlayerFile::tellWriteFailure(const std::string& failure)
 {
-    if (path.empty())
-        return write(merge(std::nullopt));
-    // The lock file needs the folder; a folder that can't be made fails the write, told there.
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    const FileLock lock(lockPath(), lockPatience);
-    if (lock.busy && !lockFailureTold) {
-        std::cerr << "gutterbite: another game has been saving the " << name << " in " << path.string()
-                  << " for more than a second; saving without waiting for it\n";
-        lockFailureTold = true;
-    }
-    return write(merge(read()));
+    if (!writeFailureTold)
+        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + printable(path.string()))
+                  << ": " << failure << "; playing on without saving\n";
+    writeFailureTold = true;
 }
 
-std::filesystem::path PlayerFile::lockPath() const
+SaveOutcome PlayerFile::update(const std::function<std::string(const std::optional<std::string>&)>& merge)
 {
-    return path.parent_path() / ("." + path.filename().string() + ".lock");
+    if (path.empty())
+        return write(merge(std::nullopt)) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    // The lock file needs the folder; a folder that can't be made fails the save, told there.
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    // Resolved once: moved aside, a link's file leaves the link leading nowhere until the
+    // new file is written in its place.
+    const std::filesystem::path file = finalFile();
+    const FileLock lock(lockPathOf(file), lockPatience);
+    if (lock.busy)
+        return SaveOutcome::Busy;
+    if (!lock.held) {
+        tellWriteFailure(lock.error.message());
+        return SaveOutcome::Failed;
+    }
+    keepOriginal = false;
+    const std::optional<std::string> now = read();
+    if (!readProblem.empty())
+        setAside(readProblem);
+    if (insideLock)
+        insideLock();
+    return writeAt(file, merge(now)) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+std::filesystem::path PlayerFile::finalFile() const
+{
+    std::error_code error;
+    const std::filesystem::path file = finalTarget(path, error);
+    return error ? path : file;
 }
 
 } // namespace mog

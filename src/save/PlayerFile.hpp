@@ -13,12 +13,24 @@ namespace mog {
 
 // The player's files are small: anything past this is not read.
 constexpr std::size_t maxPlayerFileBytes = 64 * 1024;
-// How long a save waits for another game's save to end before it goes on without the lock.
-constexpr std::chrono::milliseconds lockPatience(1000);
+// How long a save tries for the lock that another game holds: not at all, so that the game
+// never stalls on it; the save is tried again on later steps.
+constexpr std::chrono::milliseconds lockPatience(0);
 
-// One of the player's files (the records, the settings): read defensively, written safely,
-// a damaged one moved aside with one message, and a failure to write told once a session.
-// Messages go to stderr; the game plays on whatever happens here.
+// What became of a save.
+enum class SaveOutcome {
+    Saved,
+    // The file could not be written (told once a session).
+    Failed,
+    // Another game held the lock: nothing was written, and the save is to be tried again.
+    Busy,
+};
+
+// One of the player's files (the records, the settings): read defensively, written safely and
+// only under its lock, a damaged one moved aside with one message each time it is found, and a
+// failure to write told once a session. A link stays a link: the file it finally leads to is
+// the one read, locked, moved aside and written, in its own folder. Messages go to stderr; the
+// game plays on whatever happens here.
 class PlayerFile {
 public:
     // The file's name in messages, e.g. "records".
@@ -27,31 +39,41 @@ public:
     std::filesystem::path path;
     // Set once the player was told that the file can't be written; later failures are quiet.
     bool writeFailureTold = false;
-    // Set once the player was told that a save went on without the lock.
-    bool lockFailureTold = false;
-    // Set when a damaged file could not be moved aside: it is never written over.
+    // Set when a damaged file could not be moved aside: it is not written over. Each save
+    // tries again.
     bool keepOriginal = false;
-    // Set once the file was found damaged this session: one message about it is enough.
-    bool damaged = false;
+    // Whether the last read's text is only the start of a file larger than maxPlayerFileBytes.
+    bool lastReadCut = false;
+    // What was wrong with the file at the last read, in the player's words: it could not be
+    // read, or it is too large. Empty when nothing was, or there is no file.
+    std::string readProblem;
+    // Called inside each save, once the lock is taken and the file read again, before it is
+    // written: tests stall a save there, as a busy disk would.
+    std::function<void()> insideLock;
 
     PlayerFile(std::string fileName, std::filesystem::path filePath);
 
-    // The file's text, or nothing when there is no file. A file that can't be read is set
-    // aside, and so is one over maxPlayerFileBytes (its first bytes are still returned).
+    // The file's text, or nothing when there is no file or it can't be read; only its first
+    // maxPlayerFileBytes when it is larger. Moves nothing: readProblem and lastReadCut say
+    // what was wrong.
     std::optional<std::string> read();
-    // Moves the damaged file aside and says in one line what was wrong and where it went;
-    // does nothing when read() already did.
+    // Moves the damaged file aside and says in one line what was wrong and where it went, each
+    // time it is called. Called under the lock only, from a save's merge. A file that is gone
+    // already needs no moving.
     void setAside(const std::string& problem);
     // Writes the text safely; false when it could not, told on the first failure only.
     bool write(const std::string& text);
-    // Saves while another game running at the same time waits: takes the lock, reads the file
-    // again and writes what merge makes of its text (nothing when there is no file). A lock
-    // not had within lockPatience is told once and the save goes on without it.
-    bool update(const std::function<std::string(const std::optional<std::string>&)>& merge);
+    // Saves while another game running at the same time waits: takes the lock without waiting
+    // for it, reads the file again (moving it aside when it can't be read or is too large) and
+    // writes what merge makes of its text (nothing when there is none). Busy, with nothing
+    // written, while another game holds the lock.
+    SaveOutcome update(const std::function<std::string(const std::optional<std::string>&)>& merge);
 
 private:
-    // The lock file beside the file: ".NAME.lock".
-    std::filesystem::path lockPath() const;
+    // The file the path finally leads to; the path itself when it leads nowhere.
+    std::filesystem::path finalFile() const;
+    bool writeAt(const std::filesystem::path& file, const std::string& text);
+    void tellWriteFailure(const std::string& failure);
 };
 
 } // namespace mog

@@ -4,6 +4,8 @@
 #include "save/XdgFolders.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 namespace mog {
 
@@ -15,6 +17,24 @@ std::filesystem::path recordsPath()
     return folder.empty() ? folder : folder / "records";
 }
 
+// A game's own letters: eight hexadecimal digits, from the system's randomness rather than
+// the game's draws, which stay the same for the same input.
+std::string newPlayer()
+{
+    char letters[9];
+    std::snprintf(letters, sizeof letters, "%08x", static_cast<unsigned>(std::random_device()()));
+    return letters;
+}
+
+// The best of the runs, best first, ties in their order.
+std::vector<RunResult> bestOf(std::vector<RunResult> runs)
+{
+    std::stable_sort(runs.begin(), runs.end(), betterRun);
+    if (runs.size() > keptRuns)
+        runs.resize(keptRuns);
+    return runs;
+}
+
 // Puts the run among the ranked runs, after those as good as it, and keeps the best ones.
 void rank(std::vector<RunResult>& runs, const RunResult& run)
 {
@@ -22,50 +42,31 @@ void rank(std::vector<RunResult>& runs, const RunResult& run)
     if (runs.size() > keptRuns)
         runs.resize(keptRuns);
 }
-
-// Takes one run equal to this one out of the runs, when there is one.
-void removeOne(std::vector<RunResult>& runs, const RunResult& run)
-{
-    const auto found = std::find_if(runs.begin(), runs.end(), [&](const RunResult& other) {
-        return other.level == run.level && other.eaten == run.eaten && other.date == run.date;
-    });
-    if (found != runs.end())
-        runs.erase(found);
-}
 } // namespace
 
 Records::Records()
-    : file("records", recordsPath())
+    : file("records", recordsPath()),
+      player(newPlayer())
 {
 }
 
 void Records::load()
 {
     const std::optional<std::string> text = file.read();
-    if (!text)
+    if (!text && file.readProblem.empty())
         return;
-    ParsedRecords parsed = parseRecords(*text);
-    std::stable_sort(parsed.runs.begin(), parsed.runs.end(), betterRun);
-    if (parsed.runs.size() > keptRuns)
-        parsed.runs.resize(keptRuns);
-    best = std::move(parsed.runs);
-    if (!parsed.problem.empty() || file.damaged) {
-        file.setAside(parsed.problem);
-        // The sound runs go back, beside any that another game saved meanwhile; a damaged
-        // file that stays where it was is not written over (and not read twice).
-        file.update([&](const std::optional<std::string>& now) {
-            std::vector<RunResult> runs = file.keepOriginal ? std::vector<RunResult>() : othersIn(now);
-            for (const RunResult& kept : best)
-                rank(runs, kept);
-            best = runs;
-            return recordsText(runs);
-        });
-    }
+    const ParsedRecords parsed = text ? parseRecords(*text) : ParsedRecords();
+    others = bestOf(parsed.runs);
+    best = others;
+    // A damaged file is set aside under the lock, after reading it again (another game may
+    // have mended it meanwhile), and its sound runs are written back.
+    if (!file.readProblem.empty() || !parsed.problem.empty())
+        save();
 }
 
 void Records::startRun()
 {
-    run = RunResult{1, 0, localTimeNow("%Y-%m-%d %H:%M")};
+    run = RunResult{1, 0, localTimeNow("%Y-%m-%d %H:%M:%S"), player};
     ended.reset();
     endedIsBest = false;
 }
@@ -104,37 +105,47 @@ void Records::endRun()
         (best.size() == 1 || betterRun(best[0], best[1]));
 }
 
+void Records::saveAgain()
+{
+    if (saveOwed)
+        save();
+}
+
 void Records::save()
 {
-    std::vector<RunResult> ours = played;
-    if (run)
-        ours.push_back(*run);
-    const bool saved = file.update([&](const std::optional<std::string>& text) {
-        best = othersIn(text);
-        for (const RunResult& mine : played)
-            rank(best, mine);
-        std::vector<RunResult> runs = best;
-        if (run)
-            rank(runs, *run);
-        return recordsText(runs);
+    const SaveOutcome outcome = file.update([&](const std::optional<std::string>& text) {
+        others = othersIn(text);
+        return recordsText(ranked(true), lineEnd);
     });
-    if (saved)
-        written = ours;
+    saveOwed = outcome == SaveOutcome::Busy;
+    best = ranked(false);
+}
+
+std::vector<RunResult> Records::ranked(bool withRunUnderWay) const
+{
+    std::vector<RunResult> runs = others;
+    for (const RunResult& mine : played)
+        rank(runs, mine);
+    if (withRunUnderWay && run)
+        rank(runs, *run);
+    return runs;
 }
 
 std::vector<RunResult> Records::othersIn(const std::optional<std::string>& text)
 {
+    lineEnd = "\n";
     if (!text)
         return {};
     ParsedRecords parsed = parseRecords(*text);
+    lineEnd = parsed.lineEnd;
     if (!parsed.problem.empty())
         file.setAside(parsed.problem);
-    for (const RunResult& mine : written)
-        removeOne(parsed.runs, mine);
-    std::stable_sort(parsed.runs.begin(), parsed.runs.end(), betterRun);
-    if (parsed.runs.size() > keptRuns)
-        parsed.runs.resize(keptRuns);
-    return parsed.runs;
+    // This game's runs there are put back as they are now.
+    parsed.runs.erase(std::remove_if(parsed.runs.begin(),
+                                     parsed.runs.end(),
+                                     [&](const RunResult& other) { return other.player == player; }),
+                      parsed.runs.end());
+    return bestOf(std::move(parsed.runs));
 }
 
 } // namespace mog

@@ -15,8 +15,9 @@ constexpr std::size_t keptRuns = 10;
 // The player's runs: the one under way, and the best ones, kept in the records file of the
 // data folder. Saved when a level is completed and when a run ends, so that a crash loses at
 // most the level in progress. Only startRun begins a run: every other call does nothing
-// while none is under way. Every save reads the file again under its lock and adds this
-// game's runs to the ones there, so that two games played at once keep each other's runs.
+// while none is under way. Every save reads the file again under its lock and puts this
+// game's runs, known by their identity, among the other runs there, so that two games played
+// at once keep each other's runs. While another game holds the lock, the runs wait here.
 class Records {
 public:
     PlayerFile file;
@@ -28,6 +29,8 @@ public:
     // The run that ended last, and whether it became the best, until the next one starts.
     std::optional<RunResult> ended;
     bool endedIsBest = false;
+    // A save found another game's lock: this game's runs are not in the file yet.
+    bool saveOwed = false;
 
     Records();
 
@@ -39,17 +42,24 @@ public:
     void levelCompleted();
     // Ranks the run under way among the best and saves them.
     void endRun();
+    // Tries the save that is owed once, without waiting; nothing when none is.
+    void saveAgain();
 
 private:
+    // This game's own letters in the file: its runs are those it played.
+    std::string player;
+    // The other runs in the file, best first, as last read.
+    std::vector<RunResult> others;
     // This session's ended runs, its own best ones: the rest can never rank in the file.
     std::vector<RunResult> played;
-    // This session's runs as the file got them at the last save. Found there again, they are
-    // replaced by what they are now; another game's run with the same result is another run.
-    std::vector<RunResult> written;
+    // The file's line end, as last read.
+    std::string lineEnd = "\n";
 
     void save();
-    // The file's runs, from its text read again under the lock, with this session's written
-    // runs taken out; a damaged file is set aside first.
+    // The other runs and this session's, ranked and cut to the best ones.
+    std::vector<RunResult> ranked(bool withRunUnderWay) const;
+    // The other games' runs in the file's text, read again under the lock; a damaged file is
+    // set aside first.
     std::vector<RunResult> othersIn(const std::optional<std::string>& text);
 };
 

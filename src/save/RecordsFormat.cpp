@@ -9,6 +9,7 @@
 namespace mog {
 
 namespace {
+constexpr std::size_t maxPlayerLetters = 16;
 constexpr auto levelsCount = static_cast<std::int32_t>(levelTable.size());
 
 enum class LineVerdict { Sound, NotARun, OutOfRange };
@@ -27,9 +28,12 @@ int numberAt(const std::string& text, std::size_t from, std::size_t count)
     return std::stoi(text.substr(from, count));
 }
 
-// "YYYY-MM-DD HH:MM" with a month, a day, an hour and a minute that can be.
+// "YYYY-MM-DD HH:MM", or with ":SS" after it, with a month, a day, an hour, a minute and a
+// second that can be.
 bool isDate(const std::string& date)
 {
+    if (date.size() == 19)
+        return date[16] == ':' && digitsAt(date, 17, 2) && numberAt(date, 17, 2) < 60 && isDate(date.substr(0, 16));
     if (date.size() != 16 || date[4] != '-' || date[7] != '-' || date[10] != ' ' || date[13] != ':')
         return false;
     if (!digitsAt(date, 0, 4) || !digitsAt(date, 5, 2) || !digitsAt(date, 8, 2) || !digitsAt(date, 11, 2) ||
@@ -47,6 +51,13 @@ bool isNumber(const std::string& text)
     return !text.empty() && text.size() <= 18 && digitsAt(text, 0, text.size()) && (text[0] != '0' || text.size() == 1);
 }
 
+// A game's few letters: lower-case letters and digits.
+bool isPlayer(const std::string& text)
+{
+    return !text.empty() && text.size() <= maxPlayerLetters &&
+        text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+}
+
 std::int64_t numberOf(const std::string& text)
 {
     std::int64_t value = 0;
@@ -57,18 +68,20 @@ std::int64_t numberOf(const std::string& text)
 LineVerdict parseRun(const std::string& line, RunResult& run)
 {
     std::istringstream words(line);
-    std::string levelWord, level, eatenWord, eaten, onWord, day, time;
-    words >> levelWord >> level >> eatenWord >> eaten >> onWord >> day >> time;
+    std::string levelWord, level, eatenWord, eaten, onWord, day, time, byWord, player;
+    words >> levelWord >> level >> eatenWord >> eaten >> onWord >> day >> time >> byWord >> player;
     const std::string date = day + " " + time;
+    const bool byOk = byWord.empty() ? player.empty() : byWord == "by" && isPlayer(player);
+    const std::string by = byWord.empty() ? "" : " by " + player;
     // Written back, a sound line is the very same line: no stray spaces or words.
     if (levelWord != "level" || eatenWord != "eaten" || onWord != "on" || !isNumber(level) || !isNumber(eaten) ||
-        !isDate(date) || "level " + level + " eaten " + eaten + " on " + date != line)
+        !isDate(date) || !byOk || "level " + level + " eaten " + eaten + " on " + date + by != line)
         return LineVerdict::NotARun;
     const std::int64_t levelNumber = numberOf(level);
     const std::int64_t eatenNumber = numberOf(eaten);
     if (levelNumber < 1 || levelNumber > levelsCount || eatenNumber > maxEatenCounted)
         return LineVerdict::OutOfRange;
-    run = {static_cast<std::int32_t>(levelNumber), static_cast<std::int32_t>(eatenNumber), date};
+    run = {static_cast<std::int32_t>(levelNumber), static_cast<std::int32_t>(eatenNumber), date, player};
     return LineVerdict::Sound;
 }
 
@@ -78,10 +91,16 @@ std::string describe(LineVerdict verdict, std::size_t lineNumber)
     return verdict == LineVerdict::OutOfRange ? line + " holds a number out of range" : line + " is not a run";
 }
 
+// A line as read from a file with the line ends of another system.
+std::string withoutCarriageReturn(const std::string& line)
+{
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
 // The problem with the first line, or nothing when it is this version's header.
 std::string headerProblem(const std::string& first)
 {
-    if (first == recordsHeader)
+    if (first == recordsHeader || first == firstRecordsHeader)
         return {};
     if (first.rfind("gutterbite records ", 0) == 0)
         return "it is of another version (\"" + first.substr(0, 40) + "\")";
@@ -96,7 +115,8 @@ bool betterRun(const RunResult& a, const RunResult& b)
 
 std::string runLine(const RunResult& run)
 {
-    return "level " + std::to_string(run.level) + " eaten " + std::to_string(run.eaten) + " on " + run.date;
+    return "level " + std::to_string(run.level) + " eaten " + std::to_string(run.eaten) + " on " + run.date +
+        (run.player.empty() ? "" : " by " + run.player);
 }
 
 ParsedRecords parseRecords(const std::string& text)
@@ -109,7 +129,9 @@ ParsedRecords parseRecords(const std::string& text)
     std::istringstream lines(text);
     std::string line;
     std::getline(lines, line);
-    parsed.problem = headerProblem(line);
+    if (!line.empty() && line.back() == '\r')
+        parsed.lineEnd = "\r\n";
+    parsed.problem = headerProblem(withoutCarriageReturn(line));
     std::size_t badLines = 0;
     std::string firstBadLine;
     // Without a header the first line may still be a run.
@@ -119,7 +141,7 @@ ParsedRecords parseRecords(const std::string& text)
     while (std::getline(lines, line)) {
         ++lineNumber;
         RunResult run;
-        const LineVerdict verdict = parseRun(line, run);
+        const LineVerdict verdict = parseRun(withoutCarriageReturn(line), run);
         if (verdict == LineVerdict::Sound) {
             parsed.runs.push_back(run);
         } else if (badLines++ == 0) {
@@ -131,11 +153,11 @@ ParsedRecords parseRecords(const std::string& text)
     return parsed;
 }
 
-std::string recordsText(const std::vector<RunResult>& runs)
+std::string recordsText(const std::vector<RunResult>& runs, const std::string& lineEnd)
 {
-    std::string text = recordsHeader + "\n";
+    std::string text = recordsHeader + lineEnd;
     for (const RunResult& run : runs)
-        text += runLine(run) + "\n";
+        text += runLine(run) + lineEnd;
     return text;
 }
 

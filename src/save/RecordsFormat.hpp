@@ -6,8 +6,10 @@
 
 namespace mog {
 
-// The records file's first line: the format's name and version.
-inline const std::string recordsHeader = "gutterbite records 1";
+// The records file's first line: the format's name and version. Version 2 gives each run
+// its identity; the runs of version 1 are read as they are.
+inline const std::string recordsHeader = "gutterbite records 2";
+inline const std::string firstRecordsHeader = "gutterbite records 1";
 // The most passers-by a run counts; more would not fit the game-over screen.
 constexpr std::int32_t maxEatenCounted = 99999;
 
@@ -17,27 +19,32 @@ struct RunResult {
     std::int32_t level = 1;
     // The passers-by eaten over the whole run.
     std::int32_t eaten = 0;
-    // When the run started, local time, "YYYY-MM-DD HH:MM".
+    // When the run started, local time, "YYYY-MM-DD HH:MM:SS" ("YYYY-MM-DD HH:MM" in the
+    // runs of version 1).
     std::string date;
+    // The game that played it, a few letters of its own each time the game starts: with the
+    // date, the run's identity. Empty in the runs of version 1, which are nobody's.
+    std::string player;
 };
 
 // Whether run a ranks above run b: a higher level, or the same level and more eaten.
 bool betterRun(const RunResult& a, const RunResult& b);
 
-// One line of the records file, e.g. "level 3 eaten 27 on 2026-12-16 09:40", without its
-// line break.
+// One line of the records file, e.g. "level 3 eaten 27 on 2026-12-16 09:40:12 by 5f0c2a9e",
+// without its line break.
 std::string runLine(const RunResult& run);
 
-// The sound runs of a records file's text, in the file's order, and what was wrong with the
-// rest: empty when nothing was.
+// The sound runs of a records file's text, in the file's order, what was wrong with the rest
+// (empty when nothing was), and the file's line end: "\r\n" when its first line has one.
 struct ParsedRecords {
     std::vector<RunResult> runs;
     std::string problem;
+    std::string lineEnd = "\n";
 };
 
 ParsedRecords parseRecords(const std::string& text);
 
-// The whole file for these runs: the header, then one line per run.
-std::string recordsText(const std::vector<RunResult>& runs);
+// The whole file for these runs: the header, then one line per run, each line ended so.
+std::string recordsText(const std::vector<RunResult>& runs, const std::string& lineEnd = "\n");
 
 } // namespace mog

@@ -84,21 +84,19 @@ Settings SettingsFile::load()
 {
     loaded = true;
     const std::optional<std::string> read = file.read();
-    if (!read)
+    if (!read && file.readProblem.empty())
         return inForce;
-    // read() already moved a file too large aside; its last line may be cut short.
-    const bool cut = file.damaged;
-    text = cut || !isText(*read) ? soundLines(*read, cut) : *read;
+    const bool damaged = !file.readProblem.empty() || !isText(read.value_or(""));
+    text = damaged ? soundLines(read.value_or(""), file.lastReadCut) : *read;
     std::vector<SettingsComplaint> complaints;
     inForce = readCounting(complaints);
     for (const SettingsComplaint& complaint : complaints)
         std::cerr << "gutterbite: " << printable(file.path.string()) << ":" << complaint.line << ": "
                   << printable(complaint.reason) << '\n';
-    if (text != *read) {
-        // Moved aside and written anew under the lock, as the file is then.
-        saveOwed = true;
+    // A damaged file is set aside under the lock, after reading it again (another game may
+    // have mended it meanwhile), and its sound lines are written back.
+    if (damaged)
         save();
-    }
     return inForce;
 }
 
@@ -109,7 +107,6 @@ void SettingsFile::change(const Settings& settings, const std::vector<std::strin
         if (std::find(unsaved.begin(), unsaved.end(), name) == unsaved.end())
             unsaved.push_back(name);
     }
-    saveOwed = true;
     save();
 }
 
@@ -123,25 +120,26 @@ void SettingsFile::save()
 {
     if (!loaded)
         return;
-    const bool damagedBefore = file.damaged;
     std::string written;
-    const bool saved = file.update([&](const std::optional<std::string>& now) {
+    const SaveOutcome outcome = file.update([&](const std::optional<std::string>& now) {
         text = now.value_or("");
-        written = merged(now, file.damaged && !damagedBefore);
+        written = merged(now);
         return written;
     });
-    if (saved) {
+    saveOwed = outcome == SaveOutcome::Busy;
+    if (outcome == SaveOutcome::Saved) {
         text = written;
         unsaved.clear();
-        saveOwed = false;
     }
     // A line the game refused may just have been rewritten with a good value.
     std::vector<SettingsComplaint> complaints;
     readCounting(complaints);
 }
 
-std::string SettingsFile::merged(const std::optional<std::string>& now, bool cut)
+std::string SettingsFile::merged(const std::optional<std::string>& now)
 {
+    // A file too large was moved aside already, and this is its start.
+    const bool cut = file.lastReadCut;
     std::string kept = now.value_or("");
     bool setAside = cut;
     if (now && !cut && !isText(*now)) {

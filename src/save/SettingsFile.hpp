@@ -29,24 +29,24 @@ public:
     // The settings changed in the game and not yet written: a save that fails leaves them for
     // the next one.
     std::vector<std::string> unsaved;
-    // Set while a save is owed: changes not yet written, or a damaged file to write anew.
+    // Set while a save waits for another game's lock: it is tried again on later steps.
     bool saveOwed = false;
 
     SettingsFile();
 
     // The settings the file gives, now in force. Each refused line is told on stderr by its
-    // line. A file that is not text, or too large, is moved aside, and its sound lines are
-    // kept and written back.
+    // line. A file that is not text, too large or unreadable is moved aside under the lock,
+    // and its sound lines are kept and written back.
     Settings load();
     // Puts these settings in force and saves them, the settings `names` changed.
     void change(const Settings& settings, const std::vector<std::string>& names);
-    // Tries the owed save once more.
+    // Tries the save that found the lock busy once more, without waiting.
     void saveAgain();
 
 private:
     void save();
     // What the save writes over the text the file holds now.
-    std::string merged(const std::optional<std::string>& now, bool cut);
+    std::string merged(const std::optional<std::string>& now);
     // Reads the settings the text gives, and counts the lines it does not use.
     Settings readCounting(std::vector<SettingsComplaint>& complaints);
 };

@@ -1,5 +1,7 @@
 #include "save/XdgFolders.hpp"
 
+#include "save/Printable.hpp"
+
 #include <cstdlib>
 
 namespace mog {
@@ -27,6 +29,16 @@ std::filesystem::path xdgGameFolder(const char* variable, const char* underHome)
         base = home / underHome;
     }
     return base / gameFolderName;
+}
+
+std::string homeProblem()
+{
+    const char* home = std::getenv("HOME");
+    if (home == nullptr)
+        return "HOME is not set";
+    if (home[0] == '\0')
+        return "HOME is empty";
+    return "HOME is relative (\"" + printable(home) + "\")";
 }
 
 std::filesystem::path dataFolder()

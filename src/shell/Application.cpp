@@ -2,6 +2,7 @@
 
 #include "game/Ingame.hpp"
 #include "gfx/Palette.hpp"
+#include "save/Printable.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
@@ -11,6 +12,8 @@
 #include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <algorithm>
+#include <iostream>
+#include <thread>
 
 namespace mog {
 
@@ -20,8 +23,19 @@ constexpr std::int64_t stepMicroseconds = 33333;
 const sf::Color stripeTint(255, 255, 255, 64);
 // The picture sits this many window pixels above the true centre.
 constexpr unsigned pictureLift = 2;
+// How often finishSaving tries again.
+constexpr std::chrono::milliseconds quitSaveRetry(20);
 // The options screen's own number among the screens a key can go down on.
 constexpr std::int32_t optionsScreen = Quit + 1;
+
+// The settings changed in this game and not saved, as the quit line names them.
+std::string unsavedSettings(const SettingsFile& settings)
+{
+    std::string names;
+    for (const std::string& name : settings.unsaved)
+        names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
 
 // What a colour with its alpha looks like blended over opaque black.
 sf::Color overBlack(sf::Color colour)
@@ -157,6 +171,31 @@ void Application::run()
 {
     modules[currentModule]->enter();
     while (runPass()) { }
+    finishSaving();
+}
+
+void Application::finishSaving()
+{
+    const auto deadline = std::chrono::steady_clock::now() + savePatience;
+    while ((records.saveOwed || settingsFile.saveOwed) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(quitSaveRetry);
+        records.saveAgain();
+        settingsFile.saveAgain();
+    }
+    std::vector<std::string> unsaved;
+    if (records.saveOwed)
+        unsaved.push_back("the records in " + printable(records.file.path.string()) + " (this game's latest runs)");
+    // A damaged file not yet put right loses nothing: it stays as it was.
+    if (settingsFile.saveOwed && !settingsFile.unsaved.empty())
+        unsaved.push_back("the settings in " + printable(settingsFile.file.path.string()) + " (" +
+                          unsavedSettings(settingsFile) + ")");
+    if (unsaved.empty())
+        return;
+    std::cerr << "gutterbite: another game kept its lock for " << std::chrono::duration<double>(savePatience).count()
+              << " s, so these are not saved:";
+    for (std::size_t index = 0; index < unsaved.size(); ++index)
+        std::cerr << (index == 0 ? " " : "; ") << unsaved[index];
+    std::cerr << '\n';
 }
 
 bool Application::runPass()
@@ -285,6 +324,9 @@ bool Application::handToScreen(const sf::Event& event)
 bool Application::runSteps(std::int64_t steps)
 {
     for (std::int64_t i = 0; i < steps; ++i) {
+        // A save that found another game's lock is tried again until it is in.
+        records.saveAgain();
+        settingsFile.saveAgain();
         soundSwitch.step();
         flashes.step();
         if (!deliver(input.repeatArrows(stepPace(), screenNow())))

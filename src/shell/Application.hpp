@@ -18,6 +18,7 @@
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Time.hpp>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ constexpr unsigned windowHeight = 768;
 constexpr std::int64_t maxCatchUpSteps = 10;
 // Paused or in the background, a picture every this many steps keeps the window alive.
 constexpr std::int64_t restingPictureSteps = 15;
+// How long a game that ends waits at most for another game's lock to save what is still owed.
+constexpr std::chrono::milliseconds quitSavePatience(3000);
 // The window's and the desktop's icon; a game without it still plays.
 inline const std::string iconPath = "./res/icon.png";
 
@@ -76,6 +79,8 @@ public:
     Options options;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
+    // How long finishSaving waits for another game's lock; tests wait less.
+    std::chrono::milliseconds savePatience = quitSavePatience;
 
     // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
@@ -95,10 +100,14 @@ public:
     bool initModules();
     bool createWindow();
 
+    // Plays until the game is to end, then finishes saving.
     void run();
     // One pass of the loop; false once the game is to end.
     bool runPass();
     void present();
+    // What a save could not write while another game held its lock is tried again until it is
+    // in or savePatience has passed; then one line on stderr says what is not saved.
+    void finishSaving();
     // The picture present() shows, drawn into the window's back buffer without showing it.
     void paintWindow();
 

@@ -1,5 +1,7 @@
 #include "shell/CommandLine.hpp"
 
+#include "save/Printable.hpp"
+
 namespace mog {
 
 namespace {
@@ -27,9 +29,9 @@ CommandLine readCommandLine(int argc, const char* const* argv)
                 return mistaken("--fullscreen and --windowed do not go together");
             line.fullscreen = fullscreen;
         } else if (!option.empty() && option[0] == '-') {
-            return mistaken("no option is called \"" + option + "\"");
+            return mistaken("no option is called \"" + printable(option) + "\"");
         } else {
-            return mistaken("\"" + option + "\" is not an option; the game takes no file or other argument");
+            return mistaken("\"" + printable(option) + "\" is not an option; the game takes no file or other argument");
         }
     }
     return line;

@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     mog::PlayerFile file("records", argv[1]);
     const std::string texts[2] = {mog::test::killTestRecords(0), mog::test::killTestRecords(1)};
     for (unsigned i = 1;; ++i) {
-        if (!file.update([&](const std::optional<std::string>&) { return texts[i % 2]; }))
+        const mog::SaveOutcome outcome = file.update([&](const std::optional<std::string>&) { return texts[i % 2]; });
+        if (outcome == mog::SaveOutcome::Failed)
             return 1;
     }
 }
