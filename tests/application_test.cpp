@@ -212,6 +212,26 @@ TEST_F(LoopTest, EventsThenStepsThenOnePicture)
     EXPECT_EQ(module(0).lastStep, 33333);
 }
 
+// A key or button that goes down and up between two steps is held for the next step and let go
+// of after it; one that a step saw down goes up as its release comes.
+TEST_F(LoopTest, ATapBetweenTwoStepsIsHeldForTheNextStep)
+{
+    openWindow();
+    for (const std::vector<sf::Event>& tap :
+         {std::vector<sf::Event>{keyEvent(pressed, sf::Keyboard::A), keyEvent(released, sf::Keyboard::A)},
+          std::vector<sf::Event>{padButton(true, mog::PadButtons::face), padButton(false, mog::PadButtons::face)}}) {
+        log.clear();
+        events.assign(tap.begin(), tap.end());
+        elapsed.push_back(sf::microseconds(100000));
+        EXPECT_TRUE(app.runPass());
+        EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:update", "0:event", "0:update", "0:update", "0:draw"}));
+    }
+    log.clear();
+    passWith({keyEvent(pressed, sf::Keyboard::A)});
+    passWith({keyEvent(released, sf::Keyboard::A)});
+    EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:update", "0:draw", "0:event", "0:update", "0:draw"}));
+}
+
 TEST_F(LoopTest, ClosingTheWindowEndsThePassAtOnce)
 {
     openWindow();

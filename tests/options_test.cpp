@@ -13,12 +13,14 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 namespace {
 
 using mog::Options;
 using mog::test::contentsOf;
+using mog::test::keyEvent;
 using mog::test::padButton;
 using mog::test::padMoved;
 using mog::test::put;
@@ -260,6 +262,121 @@ TEST_F(OptionsInPlay, APadAloneDoesEverything)
     button(6);
     EXPECT_FALSE(options().open);
     EXPECT_EQ(replay.app.currentModule, mog::MenuModule);
+}
+
+// A pad-only player offers every action in turn every other action's button. Car, pause and
+// back never give away their last one, so the pad alone can always still leave the options, open
+// them again, reach the controls and reset them.
+TEST_F(OptionsInPlay, APadAloneCannotGiveAwayTheButtonsItNeeds)
+{
+    startOn("");
+    reachFinishedMenu();
+    const auto& buttons = replay.app.settings.buttons;
+    const auto button = [&](unsigned number) {
+        replay.pass({padButton(true, number)});
+        replay.pass({padButton(false, number)});
+    };
+    // The button of the action that stands for the key, as the controls list shows it.
+    const auto buttonFor = [&](Key key) {
+        button(buttons[mog::actionOf(key)].at(0));
+    };
+    const auto lean = [&](float position) {
+        replay.pass({padMoved(sf::Joystick::Y, position)});
+        replay.pass({padMoved(sf::Joystick::Y, 0.f)});
+    };
+    const auto reachControlLine = [&](std::int32_t controlLine) {
+        while (options().controlLine != controlLine)
+            lean(options().controlLine < controlLine ? 100.f : -100.f);
+    };
+    const auto openControls = [&] {
+        buttonFor(sf::Keyboard::P);
+        ASSERT_TRUE(options().open);
+        for (int i = 0; i < Options::ControlsLine; ++i)
+            lean(100.f);
+        buttonFor(sf::Keyboard::Enter);
+        ASSERT_TRUE(options().inControls);
+    };
+    const std::size_t kept[] = {
+        mog::actionOf(sf::Keyboard::Enter), mog::actionOf(sf::Keyboard::P), mog::actionOf(sf::Keyboard::Escape)};
+
+    openControls();
+    std::set<std::string> notices;
+    for (std::size_t taker = 0; taker < mog::actionCount; ++taker) {
+        for (std::size_t giver = 0; giver < mog::actionCount; ++giver) {
+            if (giver == taker || buttons[giver].empty())
+                continue;
+            SCOPED_TRACE(std::string(mog::actions[giver].name) + "'s button to " + mog::actions[taker].name);
+            reachControlLine(static_cast<std::int32_t>(taker));
+            buttonFor(sf::Keyboard::Enter);
+            ASSERT_TRUE(options().capturing);
+            button(buttons[giver].front());
+            ASSERT_FALSE(options().capturing);
+            notices.insert(options().notice);
+            for (const std::size_t action : kept)
+                ASSERT_FALSE(buttons[action].empty()) << mog::actions[action].name << " has no button left";
+        }
+    }
+    EXPECT_TRUE(notices.count("car must keep a button"));
+    EXPECT_TRUE(notices.count("pause must keep a button"));
+
+    buttonFor(sf::Keyboard::Escape);
+    buttonFor(sf::Keyboard::Escape);
+    ASSERT_FALSE(options().open);
+    openControls();
+    reachControlLine(Options::resetLine);
+    buttonFor(sf::Keyboard::Enter);
+    EXPECT_EQ(buttons, mog::Settings().buttons);
+}
+
+// Waiting for a button, a button number beyond every pad's is no answer.
+TEST_F(OptionsInPlay, AButtonNumberNoPadHasIsNoAnswer)
+{
+    startOn("");
+    reachFinishedMenu();
+    replay.tap(sf::Keyboard::P);
+    askForKey(leftLine);
+    replay.pass({padButton(true, sf::Joystick::ButtonCount)});
+    replay.pass({padButton(false, sf::Joystick::ButtonCount)});
+    EXPECT_TRUE(options().capturing);
+    EXPECT_EQ(replay.app.settings.buttons, mog::Settings().buttons);
+    EXPECT_EQ(fileText(), "");
+}
+
+// The key that opened the options, held on through Escape: its repeats open nothing on the
+// title menu or the pause menu behind them, and a fresh press opens them again.
+TEST_F(OptionsInPlay, AKeyHeldThroughThemDoesNotOpenThemAgain)
+{
+    const auto holdThrough = [&](Key key) {
+        replay.press(key);
+        ASSERT_TRUE(options().open);
+        for (int i = 0; i < 5; ++i)
+            replay.pass({keyEvent(sf::Event::KeyPressed, key)});
+        replay.tap(sf::Keyboard::Escape);
+        ASSERT_FALSE(options().open);
+        for (int i = 0; i < 30; ++i)
+            replay.pass({keyEvent(sf::Event::KeyPressed, key)});
+        EXPECT_FALSE(options().open) << "its repeats opened the options again";
+        replay.release(key);
+        replay.press(key);
+        EXPECT_TRUE(options().open);
+        replay.release(key);
+        replay.tap(sf::Keyboard::Escape);
+    };
+    startOn("");
+    reachFinishedMenu();
+    {
+        SCOPED_TRACE("P on the title menu");
+        holdThrough(sf::Keyboard::P);
+    }
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    replay.tap(sf::Keyboard::P);
+    replay.tap(sf::Keyboard::Down);
+    {
+        SCOPED_TRACE("Return on \"Options\" in the pause menu");
+        holdThrough(sf::Keyboard::Return);
+    }
+    EXPECT_TRUE(game().paused);
 }
 
 TEST_F(OptionsInPlay, ThePauseKeyOpensNothingBeforeTheMenusItemsAreUp)

@@ -351,6 +351,24 @@ TEST_F(PauseMenuTest, AReturnHeldFromPlayChoosesNothingWithItsRepeats)
     EXPECT_EQ(sounds.startedSinceLastLook(), chooseSound);
 }
 
+// The Return that chooses "Play on" is that choice and no more: held on, it calls no car, as a
+// fresh press does.
+TEST_F(PauseMenuTest, TheReturnThatPlaysOnCallsNoCarWithItsRepeats)
+{
+    // The second level, which has cars to call.
+    game().levelIndex = 1;
+    const std::string horn = std::to_string(static_cast<int>(mog::Effect::Horn)) + " ";
+    replay.tap(sf::Keyboard::P);
+    SoundLog sounds(replay.app.sounds);
+    replay.press(sf::Keyboard::Return);
+    ASSERT_FALSE(game().paused);
+    passes(30, {keyEvent(pressed, sf::Keyboard::Return)});
+    replay.release(sf::Keyboard::Return);
+    EXPECT_EQ(sounds.startedSinceLastLook(), chooseSound);
+    replay.press(sf::Keyboard::Return);
+    EXPECT_EQ(sounds.startedSinceLastLook(), horn);
+}
+
 TEST_F(PauseMenuTest, UpAndDownWhilePausedMoveOnlyTheMenu)
 {
     for (const sf::Keyboard::Key key : {sf::Keyboard::Down, sf::Keyboard::Up}) {

@@ -116,20 +116,47 @@ INSTANTIATE_TEST_SUITE_P(
                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ButtonRebinding, SwapsButtonsAndMayLeaveAnActionWithout)
-{
-    mog::Settings settings;
-    mog::Rebinding rebinding = mog::bindButton(settings, actionNamed("bite"), 7);
-    EXPECT_EQ(rebinding.changed, (std::vector<std::string>{"pad.bite", "pad.car"}));
-    EXPECT_EQ(settings.buttons[actionNamed("bite")], std::vector<unsigned>{7});
-    EXPECT_EQ(settings.buttons[actionNamed("car")], std::vector<unsigned>{0});
+struct ButtonCase {
+    const char* name;
+    const char* file;
+    const char* action;
+    unsigned button;
+    std::vector<std::string> changed;
+    std::vector<std::pair<const char*, std::vector<unsigned>>> buttonsAfter;
+    const char* refusal;
+};
 
-    // Left had no button to give: pause is left without one, and still has its key.
-    rebinding = mog::bindButton(settings, actionNamed("left"), 3);
-    EXPECT_EQ(rebinding.changed, (std::vector<std::string>{"pad.left", "pad.pause"}));
-    EXPECT_TRUE(settings.buttons[actionNamed("pause")].empty());
-    EXPECT_TRUE(rebinding.refusal.empty());
+class ButtonRebinding : public ::testing::TestWithParam<ButtonCase> { };
+
+TEST_P(ButtonRebinding, SwapsOrRefusesAndChangesNothing)
+{
+    const ButtonCase& c = GetParam();
+    mog::Settings settings = settingsFrom(c.file);
+    const mog::Settings before = settings;
+    const mog::Rebinding rebinding = mog::bindButton(settings, actionNamed(c.action), c.button);
+    EXPECT_EQ(rebinding.refusal, c.refusal);
+    EXPECT_EQ(rebinding.changed, c.changed);
+    if (*c.refusal != '\0') {
+        EXPECT_EQ(settings.buttons, before.buttons) << "a refused button changes nothing";
+    }
+    for (const auto& [action, buttons] : c.buttonsAfter)
+        EXPECT_EQ(settings.buttons[actionNamed(action)], buttons) << action;
 }
+
+// Start is car's, the fourth face button pause's, Back back's; left has no button.
+INSTANTIATE_TEST_SUITE_P(
+    Rebinding, ButtonRebinding,
+    ::testing::Values(
+        ButtonCase{"Swapped", "", "bite", 7, {"pad.bite", "pad.car"}, {{"bite", {7}}, {"car", {0}}}, ""},
+        ButtonCase{"CarsLastButton", "", "left", 7, {}, {{"car", {7}}}, "car must keep a button"},
+        ButtonCase{"PausesLastButton", "", "left", 3, {}, {{"pause", {3}}}, "pause must keep a button"},
+        ButtonCase{"BacksLastButton", "", "left", 6, {}, {{"back", {6}}}, "back must keep a button"},
+        ButtonCase{
+            "CarKeepsItsOtherButton", "pad.car = 7, 9\n", "left", 7, {"pad.left", "pad.car"}, {{"car", {9}}}, ""},
+        ButtonCase{"AnyOtherActionMayGoWithout", "", "left", 0, {"pad.left", "pad.bite"}, {{"bite", {}}}, ""},
+        // Car without a button in the file stays so: only a button given away is refused.
+        ButtonCase{"TheFileLeftCarWithout", "pad.car =\n", "left", 9, {"pad.left"}, {{"car", {}}, {"left", {9}}}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlsReset, PutsBackWhatTheGameShipsNamingOnlyWhatChanged)
 {

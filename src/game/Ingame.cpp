@@ -73,6 +73,7 @@ void Ingame::enter()
     pauseKeyHeld = false;
     pauseChoice = PlayOnItem;
     returnKeyHeld = false;
+    returnPlayedOn = false;
     pausedStreet.reset();
     demo = false;
     demoSteps = 0;

@@ -80,6 +80,8 @@ public:
     // Return takes a pause item only when pressed afresh, never by the repeats of a Return held
     // on from play, where it calls a car on every repeat.
     bool returnKeyHeld = false;
+    // The Return that chose "Play on" was that choice and no more: held on, it calls no car.
+    bool returnPlayedOn = false;
     // The street as the pause found it, under the paused sign on every paused picture: whatever
     // covers the canvas meanwhile, the paused picture stays the same.
     std::optional<sf::Texture> pausedStreet;

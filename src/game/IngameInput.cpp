@@ -37,8 +37,10 @@ void Ingame::handleInput(const sf::Event& event)
         return;
     }
     const bool freshReturn = event.key.code == sf::Keyboard::Return && pressed && !returnKeyHeld;
-    if (event.key.code == sf::Keyboard::Return)
+    if (event.key.code == sf::Keyboard::Return) {
         returnKeyHeld = pressed;
+        returnPlayedOn = returnPlayedOn && pressed;
+    }
     // The menu works in the fade-in too, which the pause holds still.
     if (paused && takePauseMenuKey(event.key.code, pressed, freshReturn))
         return;
@@ -65,7 +67,7 @@ void Ingame::handleInput(const sf::Event& event)
         }
         break;
     case sf::Keyboard::Return:
-        if (pressed && !paused)
+        if (pressed && !paused && !returnPlayedOn)
             callCar();
         break;
     case sf::Keyboard::Escape:
@@ -119,10 +121,12 @@ void Ingame::takePauseItem()
     switch (pauseChoice) {
     case PlayOnItem:
         setPaused(false);
+        returnPlayedOn = true;
         break;
     case OptionsItem:
-        // The options screen hears the releases of the keys held now, this Return's among them;
-        // back in play, a key still held does nothing until pressed again.
+        // The keys held now, this Return among them, belong to no screen once the options open:
+        // their releases come nowhere, and back in play a key still held does nothing until
+        // pressed again.
         keyLeft = keyRight = keyUp = keyDown = false;
         returnKeyHeld = false;
         app->openOptions();

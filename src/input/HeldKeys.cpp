@@ -40,4 +40,12 @@ std::vector<sf::Event> HeldKeys::releaseAll(std::int32_t module)
     return releases;
 }
 
+void HeldKeys::disownAll()
+{
+    for (std::int32_t& owner : downOn) {
+        if (owner != up)
+            owner = noScreen;
+    }
+}
+
 } // namespace mog

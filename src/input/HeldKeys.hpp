@@ -23,9 +23,12 @@ public:
     // The releases the screen `module` never saw, for every key it saw go down (the window
     // lost the focus and the real releases went elsewhere); all keys are then up.
     std::vector<sf::Event> releaseAll(std::int32_t module);
+    // The keys down now belong to no screen: their repeats and releases go nowhere.
+    void disownAll();
 
 private:
     static constexpr std::int32_t up = -1;
+    static constexpr std::int32_t noScreen = -2;
     std::array<std::int32_t, sf::Keyboard::KeyCount> downOn;
 };
 

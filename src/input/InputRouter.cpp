@@ -70,11 +70,24 @@ RoutedInput InputRouter::repeatArrows(sf::Time elapsed, std::int32_t screen)
     return routed;
 }
 
+RoutedInput InputRouter::stepRun(std::int32_t screen)
+{
+    RoutedInput routed;
+    toScreen(tappedKeys.stepRun(), screen, routed);
+    return routed;
+}
+
+void InputRouter::disownHeldKeys()
+{
+    heldKeys.disownAll();
+}
+
 // The releases of the keys held now will go to another window: the screen gets them here.
 void InputRouter::loseFocus(std::int32_t screen, RoutedInput& routed)
 {
     focused = false;
     keyBindings.letGoOfAll();
+    tappedKeys.letGoOfAll();
     windowKeysDown.fill(false);
     routed.screenEvents = heldKeys.releaseAll(screen);
 }
@@ -106,10 +119,19 @@ bool InputRouter::wentDownBeforeFocus(const sf::Event& event)
 // Hands a key of the game's to the window or to the screen it belongs to.
 void InputRouter::pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed)
 {
-    if (isWindowKey(event))
+    if (isWindowKey(event)) {
         takeWindowKey(event, routed);
-    else if (heldKeys.admit(event, screen))
-        routed.screenEvents.push_back(event);
+        return;
+    }
+    toScreen(tappedKeys.pass(event), screen, routed);
+}
+
+void InputRouter::toScreen(const std::vector<sf::Event>& events, std::int32_t screen, RoutedInput& routed)
+{
+    for (const sf::Event& event : events) {
+        if (heldKeys.admit(event, screen))
+            routed.screenEvents.push_back(event);
+    }
 }
 
 // Held, F11 would rebuild the window and M rewrite the settings file on every repeat.

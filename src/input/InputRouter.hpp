@@ -4,6 +4,7 @@
 #include "input/HeldKeys.hpp"
 #include "input/KeyBindings.hpp"
 #include "input/RoutedInput.hpp"
+#include "input/TappedKeys.hpp"
 #include "save/Settings.hpp"
 
 #include <SFML/System/Time.hpp>
@@ -18,8 +19,9 @@ namespace mog {
 // The path of the player's input from the window to the game. The player's keys and pad
 // buttons become the keys of their actions (KeyBindings, GamepadMapper). The window's own keys
 // (F11, M) act once per press, never on the repeats of a held key. Every other key goes to the
-// screen it went down on (HeldKeys). A key that is already down when the window gains the focus
-// went down in another window: it does nothing, no press, repeat or release, until it is let go.
+// screen it went down on (HeldKeys), and a tap between two steps is held down for one
+// (TappedKeys). A key that is already down when the window gains the focus went down in another
+// window: it does nothing, no press, repeat or release, until it is let go.
 class InputRouter {
 public:
     GamepadMapper gamepad;
@@ -37,10 +39,16 @@ public:
     RoutedInput route(const sf::Event& event, std::int32_t screen);
     // The repeated arrow presses of the leaning sticks, as time goes by.
     RoutedInput repeatArrows(sf::Time elapsed, std::int32_t screen);
+    // A step has run: the releases of the keys tapped before it (TappedKeys).
+    RoutedInput stepRun(std::int32_t screen);
+    // The options open over the screen: the keys held now do nothing more, there or on the
+    // screen once the options close, until pressed again.
+    void disownHeldKeys();
 
 private:
     KeyBindings keyBindings;
     HeldKeys heldKeys;
+    TappedKeys tappedKeys;
     bool focused = true;
     // The player's keys that were down when the window gained the focus and are not yet let go.
     std::array<bool, sf::Keyboard::KeyCount> downBeforeFocus{};
@@ -51,6 +59,8 @@ private:
     void gainFocus();
     bool wentDownBeforeFocus(const sf::Event& event);
     void pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed);
+    // The key events that the screen they belong to gets.
+    void toScreen(const std::vector<sf::Event>& events, std::int32_t screen, RoutedInput& routed);
     void takeWindowKey(const sf::Event& event, RoutedInput& routed);
 };
 

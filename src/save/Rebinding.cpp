@@ -74,9 +74,18 @@ Rebinding bindKey(Settings& settings, std::size_t action, sf::Keyboard::Key key)
     return {settingNames(keyPrefix, changed), ""};
 }
 
+// Without its button, car, pause or back would leave a player with only a pad stranded: no
+// button could choose, open the options or go back. One the file left without a button stays so.
 Rebinding bindButton(Settings& settings, std::size_t action, unsigned button)
 {
-    return {settingNames(padPrefix, swapIn(settings.buttons, action, button)), ""};
+    Bindings<unsigned> buttons = settings.buttons;
+    const std::vector<std::size_t> changed = swapIn(buttons, action, button);
+    for (const std::size_t other : changed) {
+        if (buttons[other].empty() && alwaysKeepsAKey(other))
+            return refused(std::string(actions[other].name) + " must keep a button");
+    }
+    settings.buttons = buttons;
+    return {settingNames(padPrefix, changed), ""};
 }
 
 Rebinding resetControls(Settings& settings)

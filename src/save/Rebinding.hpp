@@ -19,8 +19,8 @@ struct Rebinding {
 // in its place. Refused when it would leave car, pause or back without a key, or when it
 // gives Escape to any action but back.
 Rebinding bindKey(Settings& settings, std::size_t action, sf::Keyboard::Key key);
-// Makes `button` the action's only gamepad button, swapped the same way; an action may be
-// left without a button.
+// Makes `button` the action's only gamepad button, swapped the same way. Refused when it would
+// leave car, pause or back without a button; any other action may be left without one.
 Rebinding bindButton(Settings& settings, std::size_t action, unsigned button);
 // Every action's keys and buttons as the game ships them.
 Rebinding resetControls(Settings& settings);

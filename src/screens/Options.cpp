@@ -5,6 +5,7 @@
 #include "save/KeyNames.hpp"
 #include "save/Rebinding.hpp"
 
+#include <SFML/Window/Joystick.hpp>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -253,7 +254,8 @@ bool Options::capture(const sf::Event& event)
     const bool button = event.type == sf::Event::JoystickButtonPressed;
     if (captureArmed && key && event.key.code != sf::Keyboard::Unknown)
         takeKey(event.key.code);
-    else if (captureArmed && button)
+    // A button number beyond any pad's is no answer: the bindings have no room for it.
+    else if (captureArmed && button && event.joystickButton.button < sf::Joystick::ButtonCount)
         takeButton(event.joystickButton.button);
     // Until the answer comes, no key or button does anything else.
     return key || button;
@@ -284,6 +286,7 @@ void Options::takeButton(unsigned button)
         return;
     Settings changed = keeper->current();
     const Rebinding rebinding = bindButton(changed, action, button);
+    notice = rebinding.refusal;
     if (!rebinding.changed.empty())
         keeper->change(changed, rebinding.changed);
 }

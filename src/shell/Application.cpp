@@ -332,9 +332,9 @@ bool Application::runSteps(std::int64_t steps)
         if (!deliver(input.repeatArrows(stepPace(), screenNow())))
             return false;
         // The screen behind the options stands still: a menu left there never starts its demo.
-        if (options.open)
-            continue;
-        if (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit)
+        if (!options.open && (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit))
+            return false;
+        if (!deliver(input.stepRun(screenNow())))
             return false;
     }
     return true;
@@ -441,6 +441,8 @@ void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width
 void Application::openOptions()
 {
     options.openOver(canvas.getTexture());
+    // The Return that chose "Options", held on, would choose it again once they close.
+    input.disownHeldKeys();
     restingPicture = false;
 }
 
