@@ -581,19 +581,44 @@ TEST_F(LoopTest, AWindowThatOpensWithoutTheFocusKnowsIt)
         passWith({});
     EXPECT_EQ(std::count(log.begin(), log.end(), "0:draw"), 30 / mog::restingPictureSteps) << "at rest";
 
-    // F11's new window may open without the focus too: the keys held go as with a lost focus.
+    // F11's new window may open without the focus too: the keys held go as with a lost focus,
+    // and the screens hear of the loss once the window has waited a second for the focus.
     windowFocus = true;
     passWith({windowEvent(sf::Event::GainedFocus), keyEvent(pressed, sf::Keyboard::Left)});
     ASSERT_TRUE(app.focused);
     seen.clear();
     windowFocus = false;
     passWith({keyEvent(pressed, sf::Keyboard::F11)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:-Left"}));
+    for (std::int64_t i = 0; i < mog::newWindowFocusSteps; ++i)
+        passWith({});
     EXPECT_FALSE(app.focused);
     EXPECT_EQ(seen, (std::vector<std::string>{"0:-Left", "0:lost"}));
     windowFocus = true;
     passWith({keyEvent(pressed, sf::Keyboard::F11)});
     EXPECT_TRUE(app.focused);
     EXPECT_EQ(seen, (std::vector<std::string>{"0:-Left", "0:lost", "0:gained"}));
+}
+
+// The game's own new window that gets the focus a moment later pauses nothing: the screens
+// never hear of a loss, and a key held through it acts again only once pressed anew.
+TEST_F(LoopTest, F11sNewWindowThatTakesAMomentToGetTheFocusLosesNothing)
+{
+    openWindow();
+    watchKeys();
+    passWith({keyEvent(pressed, sf::Keyboard::Left)});
+    windowFocus = false;
+    keysDown.insert(sf::Keyboard::Left);
+    passWith({keyEvent(pressed, sf::Keyboard::F11)});
+    // The focus comes on the last step of the wait.
+    for (std::int64_t i = 2; i < mog::newWindowFocusSteps; ++i)
+        passWith({});
+    windowFocus = true;
+    passWith({windowEvent(sf::Event::GainedFocus), keyEvent(pressed, sf::Keyboard::Left)});
+    for (std::int64_t i = 0; i < 2 * mog::newWindowFocusSteps; ++i)
+        passWith({});
+    EXPECT_TRUE(app.focused);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:+Left", "0:-Left", "0:gained"}));
 }
 
 TEST_F(LoopTest, APadPulledOutLetsGoOfItsButtons)

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -68,7 +72,8 @@ struct Outcome {
 // collects what it printed. `environment` is put before the game on env's command line.
 Outcome runGameIn(const fs::path& home, const std::string& arguments, const std::string& environment = "")
 {
-    const std::string command = "env " + environment + " HOME=" + home.string() +
+    // A game that hangs fails the test instead of holding it up.
+    const std::string command = "timeout 60 env " + environment + " HOME=" + home.string() +
         " XDG_CONFIG_HOME=" + (home / "config").string() + " XDG_DATA_HOME=" + (home / "data").string() +
         " " GUTTERBITE_GAME " " + arguments + " >" + (home / "out").string() + " 2>" + (home / "err").string();
     const int status = std::system(command.c_str());
@@ -136,6 +141,54 @@ TEST(NoDisplay, TheGameSaysSoAndLeavesThePlayersFilesAlone)
         << "a name from the environment is shown escaped";
     EXPECT_EQ(runGame("--help", "-u DISPLAY").out, mog::usage);
     EXPECT_EQ(runGame("--version", "-u DISPLAY").exitCode, 0);
+}
+
+// An X display that takes connections and never answers them: a socket in the abstract
+// namespace where the window library looks first for display :number, which leaves the
+// displays of the real servers and their files alone.
+class SilentDisplay {
+public:
+    std::string name;
+
+    SilentDisplay()
+    {
+        listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        for (int number = 7000 + getpid() % 1000; name.empty() && number < 9000; ++number) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+            path.copy(address.sun_path + 1, path.size());
+            const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+            if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(listener, 4) == 0)
+                name = ":" + std::to_string(number);
+        }
+    }
+    ~SilentDisplay() { close(listener); }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+private:
+    int listener = -1;
+};
+
+// A display that never answers holds the start a few seconds, not for ever; a name with
+// control bytes in it is shown escaped.
+TEST(NoDisplay, ADisplayThatNeverAnswersIsGivenUpOn)
+{
+    const SilentDisplay display;
+    ASSERT_FALSE(display.name.empty());
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome outcome = runGame("", "DISPLAY=" + display.name);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err,
+              "gutterbite: cannot open a window: no display (DISPLAY is \"" + display.name +
+                  "\", and it does not answer)\n");
+    EXPECT_GE(waited, std::chrono::seconds(4));
+    EXPECT_LT(waited, std::chrono::seconds(30));
+
+    EXPECT_EQ(runGame("", "DISPLAY=$(printf ':\\033[2J')").err,
+              "gutterbite: cannot open a window: no display (DISPLAY is \":\\x1b[2J\", and it does not answer)\n");
 }
 
 } // namespace

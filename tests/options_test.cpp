@@ -230,6 +230,56 @@ TEST_F(OptionsInPlay, EscapeCancelsTheWaitForAKeyAndHeldReturnIsNotTakenForOne)
     EXPECT_EQ(fileText(), "");
 }
 
+// The wait for a key takes nothing from outside the game: not a key that went down in another
+// window (its repeats and its release), nor a pad button pressed while the game is in the
+// background. A fresh key or button afterwards is taken.
+TEST_F(OptionsInPlay, TheWaitForAKeyTakesNothingFromOutsideTheGame)
+{
+    startOn(commentOnly);
+    Key heldElsewhere = sf::Keyboard::Unknown;
+    replay.app.input.keyIsDown = [&](Key key) {
+        return key == heldElsewhere;
+    };
+    openFromMenu();
+    askForKey(biteLine);
+    replay.pass({mog::test::windowEvent(sf::Event::LostFocus)});
+    replay.pass({padButton(true, 2)});
+    replay.pass({padButton(false, 2)});
+    heldElsewhere = sf::Keyboard::A;
+    replay.pass({mog::test::windowEvent(sf::Event::GainedFocus)});
+    replay.press(sf::Keyboard::A);
+    replay.press(sf::Keyboard::A);
+    heldElsewhere = sf::Keyboard::Unknown;
+    replay.release(sf::Keyboard::A);
+    EXPECT_TRUE(options().capturing);
+    EXPECT_EQ(fileText(), commentOnly);
+
+    replay.tap(sf::Keyboard::A);
+    EXPECT_EQ(fileText(), commentOnly + "key.bite = A\n");
+    replay.tap(sf::Keyboard::Return);
+    replay.pass({padButton(true, 2)});
+    EXPECT_EQ(fileText(), commentOnly + "key.bite = A\npad.bite = 2\n");
+}
+
+// Started windowed by the command line over a saved fullscreen, the options show the window as
+// it is, and a press really changes the window and saves what the line then shows.
+TEST_F(OptionsInPlay, TheFullscreenLineShowsTheWindowAsItIs)
+{
+    replay.app.fullscreenThisRun = false;
+    startOn("fullscreen = on\n");
+    openFromMenu();
+    EXPECT_FALSE(replay.app.current().fullscreen);
+    tapTimes(sf::Keyboard::Down, Options::FullscreenLine);
+    replay.tap(sf::Keyboard::Right);
+    EXPECT_TRUE(replay.app.fullscreen);
+    EXPECT_EQ(replay.app.window.getSize().x, sf::VideoMode::getDesktopMode().width);
+    EXPECT_EQ(fileText(), "fullscreen = on\n");
+    replay.tap(sf::Keyboard::Right);
+    EXPECT_FALSE(replay.app.current().fullscreen);
+    EXPECT_EQ(replay.app.window.getSize(), sf::Vector2u(1280, 768));
+    EXPECT_EQ(fileText(), "fullscreen = off\n");
+}
+
 // With a pad alone: open the options, change the speed, give left a button and leave.
 TEST_F(OptionsInPlay, APadAloneDoesEverything)
 {

@@ -116,6 +116,15 @@ bool InputRouter::wentDownBeforeFocus(const sf::Event& event)
     return before;
 }
 
+bool InputRouter::fromOutside(const sf::Event& event) const
+{
+    if (isKnownKeyEvent(event))
+        return downBeforeFocus[static_cast<std::size_t>(event.key.code)];
+    const bool button =
+        event.type == sf::Event::JoystickButtonPressed || event.type == sf::Event::JoystickButtonReleased;
+    return button && !focused;
+}
+
 // Hands a key of the game's to the window or to the screen it belongs to.
 void InputRouter::pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed)
 {

@@ -35,6 +35,9 @@ public:
 
     // The keys and buttons the settings give the actions.
     void bind(const Settings& settings);
+    // Whether the key or pad event comes from outside the game, as play sees it: a key that
+    // was down when the window gained the focus, or a pad in the background.
+    bool fromOutside(const sf::Event& event) const;
     // What the window event comes to while the screen `screen` is the current one.
     RoutedInput route(const sf::Event& event, std::int32_t screen);
     // The repeated arrow presses of the leaning sticks, as time goes by.

@@ -69,6 +69,9 @@ bool Application::init()
     records.load();
     settings = settingsFile.load();
     fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
+    // The settings in force, which the options show, are the window as it is; the file keeps
+    // the saved mode until the player changes it.
+    settings.fullscreen = fullscreen;
     createModules();
     sounds.load();
     for (sf::Sound& voice : sounds.voices)
@@ -159,10 +162,39 @@ void Application::centreWindow()
     window.setPosition({spare(screen.width, size.x), spare(screen.height, size.y)});
 }
 
+// The game's own new window (F11, the options) may come up without the focus for a moment. The
+// keys held in the old window are let go as on a loss of focus, but the screens hear of a loss,
+// which pauses a run, only if the new window is still without the focus a second later.
+bool Application::rebuildWindow()
+{
+    openWindow();
+    if (!focused)
+        return followWindowFocus();
+    if (windowHasFocus())
+        return true;
+    sf::Event lost;
+    lost.type = sf::Event::LostFocus;
+    RoutedInput routed = input.route(lost, screenNow());
+    auto& events = routed.screenEvents;
+    events.erase(std::remove_if(events.begin(),
+                                events.end(),
+                                [](const sf::Event& event) { return event.type == sf::Event::LostFocus; }),
+                 events.end());
+    focusAwaitedSteps = newWindowFocusSteps;
+    return deliver(routed);
+}
+
+// The new window's wait is over without a word of its focus: the game follows the window.
+bool Application::endFocusWait()
+{
+    sf::Event now;
+    now.type = windowHasFocus() ? sf::Event::GainedFocus : sf::Event::LostFocus;
+    return dispatch(now);
+}
+
 void Application::toggleFullscreen()
 {
     fullscreen = !fullscreen;
-    openWindow();
     settings.fullscreen = fullscreen;
     settingsFile.change(settings, {fullscreenSetting});
 }
@@ -254,12 +286,13 @@ bool Application::dispatch(const sf::Event& event)
 {
     if (event.type == sf::Event::Resized)
         fitToWindow(event.size.width, event.size.height);
-    else if (event.type == sf::Event::GainedFocus)
-        focused = true;
-    else if (event.type == sf::Event::LostFocus)
-        focused = false;
-    // A key or button the options wait for is the player's own, whatever it is bound to.
-    if (options.capture(event)) {
+    if (event.type == sf::Event::GainedFocus || event.type == sf::Event::LostFocus) {
+        focused = event.type == sf::Event::GainedFocus;
+        focusAwaitedSteps = 0;
+    }
+    // A key or button the options wait for is the player's own, whatever it is bound to, and
+    // from this window as play would take it.
+    if (!input.fromOutside(event) && options.capture(event)) {
         restingPicture = false;
         return true;
     }
@@ -290,7 +323,7 @@ bool Application::takeWindowKey(sf::Keyboard::Key key)
         return true;
     }
     toggleFullscreen();
-    return followWindowFocus();
+    return rebuildWindow();
 }
 
 // A new window may open without the focus (a window manager that prevents focus stealing), and
@@ -329,6 +362,8 @@ bool Application::runSteps(std::int64_t steps)
         settingsFile.saveAgain();
         soundSwitch.step();
         flashes.step();
+        if (focusAwaitedSteps > 0 && --focusAwaitedSteps == 0 && !endFocusWait())
+            return false;
         if (!deliver(input.repeatArrows(stepPace(), screenNow())))
             return false;
         // The screen behind the options stands still: a menu left there never starts its demo.
@@ -458,9 +493,8 @@ void Application::change(const Settings& changed, const std::vector<std::string>
     applySettings();
     if (windowChanges) {
         fullscreen = settings.fullscreen;
-        openWindow();
         // With the options open, a change of focus cannot end the game.
-        followWindowFocus();
+        rebuildWindow();
     }
     settingsFile.change(settings, names);
 }

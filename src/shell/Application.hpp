@@ -38,6 +38,9 @@ constexpr std::int64_t maxCatchUpSteps = 10;
 constexpr std::int64_t restingPictureSteps = 15;
 // How long a game that ends waits at most for another game's lock to save what is still owed.
 constexpr std::chrono::milliseconds quitSavePatience(3000);
+// A new window of the game's own may take a moment to get the focus: this many steps, a
+// second, before the game counts itself in the background.
+constexpr std::int64_t newWindowFocusSteps = 30;
 // The window's and the desktop's icon; a game without it still plays.
 inline const std::string iconPath = "./res/icon.png";
 
@@ -60,6 +63,8 @@ public:
     InputRouter input;
     sf::Image icon;
     bool focused = true;
+    // Steps left for the game's own new window to get the focus, while it has not yet.
+    std::int64_t focusAwaitedSteps = 0;
     // Whether the last picture was drawn at rest, and the steps run since it was drawn.
     bool restingPicture = false;
     std::int64_t stepsSincePicture = 0;
@@ -136,6 +141,8 @@ private:
     bool pictureStandsStill() const;
     bool followWindowFocus();
     void openWindow();
+    bool rebuildWindow();
+    bool endFocusWait();
     void toggleFullscreen();
     void toggleSound();
     bool runSteps(std::int64_t steps);

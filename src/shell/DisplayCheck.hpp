@@ -11,6 +11,7 @@ namespace mog {
 // stays open for as long as the check lives. An X server whose last client leaves resets
 // itself (a bare session, or Xvfb), and the window library's own connection, opened a moment
 // after the check's had closed, would find the server resetting and abort the game.
+// A display that takes the connection and never answers is given up on after a few seconds.
 class DisplayCheck {
 public:
     // Why the game can't open a window, such as "no display (DISPLAY is not set)"; empty when
