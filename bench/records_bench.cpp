@@ -58,11 +58,10 @@ void saveSettings(benchmark::State& state)
     mog::SettingsFile settings;
     settings.file.path = folder.root / "settings";
     std::ofstream(settings.file.path) << "# mine\nsound = on  # loud\nspeed = 90\nkey.left = Left, A\n";
-    settings.load();
-    bool sound = true;
+    mog::Settings inForce = settings.load();
     for (auto _ : state) {
-        sound = !sound;
-        settings.change(mog::soundSetting, mog::onOff(sound));
+        inForce.sound = !inForce.sound;
+        settings.change(inForce, {mog::soundSetting});
     }
 }
 BENCHMARK(saveSettings)->Unit(benchmark::kMillisecond);
