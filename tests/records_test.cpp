@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -448,6 +450,7 @@ TEST_F(RunTest, InAReadOnlyFolderTheGamePlaysOnAndStillRanksAndShowsTheRuns)
 
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
     EXPECT_NE(told[0].find("can't save the records"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find(std::strerror(ENOENT)), std::string::npos) << "the lock file's refusal: " << told[0];
     EXPECT_TRUE(replay.app.records.endedIsBest);
     EXPECT_EQ(linesOf(replay.app.records.best).size(), 3u);
     EXPECT_EQ(savedText(), header + third + "\n") << "the file stays as it was";

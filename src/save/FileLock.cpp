@@ -12,11 +12,17 @@ namespace {
 // How often a busy lock is tried again: short beside a save, long beside a system call.
 constexpr std::chrono::milliseconds retryEvery(5);
 
-// A lock file that another user made can still be locked through a read-only descriptor.
+// A lock file that another user made can still be locked through a read-only descriptor;
+// without one, the first refusal is what the player is told.
 int openLockFile(const std::filesystem::path& lockFile)
 {
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    return fd >= 0 || errno != EACCES ? fd : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    const int readOnly = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readOnly < 0)
+        errno = EACCES;
+    return readOnly;
 }
 } // namespace
 
