@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace mog {
 
@@ -23,6 +24,9 @@ namespace mog {
 class InputRouter {
 public:
     GamepadMapper gamepad;
+    // The window events read along with the one being routed and waiting behind it. A gain of
+    // focus handled late has the keys' events since the gain here.
+    std::vector<sf::Event> waiting;
     // Whether a key is down now, asked when the window gains the focus; tests fake the keyboard.
     std::function<bool(sf::Keyboard::Key)> keyIsDown;
 
@@ -52,6 +56,7 @@ private:
 
     void loseFocus(std::int32_t screen, RoutedInput& routed);
     void gainFocus();
+    void markHeldThroughWaiting();
     bool wentDownBeforeFocus(const sf::Event& event);
     void pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed);
     void takeWindowKey(const sf::Event& event, RoutedInput& routed);
