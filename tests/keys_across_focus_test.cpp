@@ -79,6 +79,27 @@ TEST_F(KeysHeldAcrossFocus, EscapeFromAnotherWindowDoesNotLeaveThePausedRun)
     EXPECT_TRUE(game().leaving) << "a fresh press leaves";
 }
 
+// On a busy machine the game may handle the gain of focus only after the Escape held in from
+// another window was let go: the keyboard then shows it up, while its auto-repeats and its
+// release still wait behind the gain, read in the same pass. They are not the game's either;
+// a tap made since the focus came back, waiting there as well, is.
+TEST_F(KeysHeldAcrossFocus, AGainHandledAfterTheKeyWasLetGoStillKnowsItsRepeats)
+{
+    const auto lateGain = [](sf::Keyboard::Key key, int presses) {
+        std::vector<sf::Event> events = {windowEvent(sf::Event::LostFocus), windowEvent(sf::Event::GainedFocus)};
+        events.insert(events.end(), static_cast<std::size_t>(presses), keyEvent(pressed, key));
+        events.push_back(keyEvent(released, key));
+        return events;
+    };
+    replay.pass(lateGain(sf::Keyboard::Escape, repeatPasses));
+    replay.pass(lateGain(sf::Keyboard::Escape, 0));
+    replay.runUntil(replay.steps + 30);
+    EXPECT_TRUE(replay.running);
+    EXPECT_FALSE(menu().leaving);
+    replay.pass(lateGain(sf::Keyboard::Down, 1));
+    EXPECT_EQ(menu().selectedItem, mog::Menu::CreditItem);
+}
+
 TEST_F(KeysHeldAcrossFocus, AKeyUpWhenTheFocusCameBackActsAtOnce)
 {
     replay.pass({windowEvent(sf::Event::LostFocus)});

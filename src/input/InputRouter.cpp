@@ -102,6 +102,33 @@ void InputRouter::gainFocus()
     focused = true;
     for (std::size_t key = 0; key < downBeforeFocus.size(); ++key)
         downBeforeFocus[key] = keyIsDown(static_cast<sf::Keyboard::Key>(key));
+    markHeldThroughWaiting();
+}
+
+// On a busy machine the gain may be handled long after it came, and the keyboard then tells
+// how the keys are after the events waiting behind it: a key held in from another window may
+// be up by now while its auto-repeats still wait, looking like new presses. A key whose waiting
+// events, up to its first release, are more than one press, or the release alone, was down
+// when the focus came back; one press and its release are a tap made since.
+void InputRouter::markHeldThroughWaiting()
+{
+    std::array<int, sf::Keyboard::KeyCount> presses{};
+    std::array<bool, sf::Keyboard::KeyCount> released{};
+    for (const sf::Event& event : waiting) {
+        if (event.type == sf::Event::LostFocus)
+            return;
+        if (!isKnownKeyEvent(event))
+            continue;
+        const auto key = static_cast<std::size_t>(event.key.code);
+        if (released[key])
+            continue;
+        if (event.type == sf::Event::KeyReleased)
+            released[key] = true;
+        else
+            ++presses[key];
+        if (presses[key] > 1 || (released[key] && presses[key] == 0))
+            downBeforeFocus[key] = true;
+    }
 }
 
 // Whether the event is a key's that was down when the focus came back; its release ends that.

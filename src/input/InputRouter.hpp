@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace mog {
 
@@ -25,6 +26,9 @@ namespace mog {
 class InputRouter {
 public:
     GamepadMapper gamepad;
+    // The window events read along with the one being routed and waiting behind it. A gain of
+    // focus handled late has the keys' events since the gain here.
+    std::vector<sf::Event> waiting;
     // Whether a key is down now, asked when the window gains the focus; tests fake the keyboard.
     std::function<bool(sf::Keyboard::Key)> keyIsDown;
 
@@ -60,6 +64,7 @@ private:
 
     void loseFocus(std::int32_t screen, RoutedInput& routed);
     void gainFocus();
+    void markHeldThroughWaiting();
     bool wentDownBeforeFocus(const sf::Event& event);
     void pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed);
     // The key events that the screen they belong to gets.

@@ -258,17 +258,30 @@ std::int64_t Application::takeDueSteps()
 
 bool Application::dispatchEvents()
 {
+    std::vector<sf::Event> events;
     sf::Event event;
-    while (nextEvent(event)) {
-        if (event.type == sf::Event::Closed) {
+    for (std::size_t next = 0;; ++next) {
+        if (next == events.size() && !nextEvent(event))
+            return true;
+        if (next == events.size())
+            events.push_back(event);
+        const sf::Event current = events[next];
+        if (current.type == sf::Event::Closed) {
             // The window closed during a run ends it: its result is recorded.
             records.endRun();
             return false;
         }
-        if (!dispatch(event))
+        // A gain handled late looks at the keys' events that came after it: all are read.
+        if (current.type == sf::Event::GainedFocus) {
+            while (nextEvent(event))
+                events.push_back(event);
+            input.waiting.assign(events.begin() + static_cast<std::ptrdiff_t>(next) + 1, events.end());
+        }
+        const bool goesOn = dispatch(current);
+        input.waiting.clear();
+        if (!goesOn)
             return false;
     }
-    return true;
 }
 
 // M mutes and unmutes every sound; the sign shows at once, even at rest.
