@@ -224,6 +224,13 @@ TEST_F(SettingsInPlay, TheCommandLinesWindowIsForThisRunOnly)
     EXPECT_EQ(replay.app.window.getSize(), sf::Vector2u(1280, 768));
     replay.runUntil(10);
     EXPECT_EQ(contentsOf(path), "fullscreen = on\n");
+    // The file gone, the next save writes the settings in force whole: the saved mode with them.
+    fs::remove(path);
+    replay.tap(sf::Keyboard::M);
+    std::vector<mog::SettingsComplaint> complaints;
+    const mog::Settings saved = mog::readSettings(contentsOf(path), complaints);
+    EXPECT_TRUE(saved.fullscreen);
+    EXPECT_FALSE(saved.sound);
 }
 
 } // namespace

@@ -196,7 +196,7 @@ void Application::toggleFullscreen()
 {
     fullscreen = !fullscreen;
     settings.fullscreen = fullscreen;
-    settingsFile.change(settings, {fullscreenSetting});
+    saveSettings({fullscreenSetting});
 }
 
 void Application::run()
@@ -289,7 +289,7 @@ void Application::toggleSound()
 {
     soundSwitch.toggle();
     settings.sound = !soundSwitch.muted;
-    settingsFile.change(settings, {soundSetting});
+    saveSettings({soundSetting});
     restingPicture = false;
 }
 
@@ -509,7 +509,17 @@ void Application::change(const Settings& changed, const std::vector<std::string>
         // With the options open, a change of focus cannot end the game.
         rebuildWindow();
     }
-    settingsFile.change(settings, names);
+    saveSettings(names);
+}
+
+// The window that --windowed or --fullscreen chose is this game's alone: until the player
+// changes the mode, the file keeps the one it had, even when it is written whole.
+void Application::saveSettings(const std::vector<std::string>& names)
+{
+    Settings toKeep = settings;
+    if (std::find(names.begin(), names.end(), fullscreenSetting) == names.end())
+        toKeep.fullscreen = settingsFile.inForce.fullscreen;
+    settingsFile.change(toKeep, names);
 }
 
 std::size_t Application::unusedLines() const

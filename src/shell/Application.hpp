@@ -135,6 +135,8 @@ private:
     bool deliver(const RoutedInput& routed);
     bool takeWindowKey(sf::Keyboard::Key key);
     void applySettings();
+    // Saves the settings in force, the settings `names` changed.
+    void saveSettings(const std::vector<std::string>& names);
     bool handToScreen(const sf::Event& event);
     // The screen the player's keys go to: the options while they are open.
     std::int32_t screenNow() const;

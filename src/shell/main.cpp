@@ -1,4 +1,3 @@
-#include "save/Printable.hpp"
 #include "shell/Application.hpp"
 #include "shell/CommandLine.hpp"
 #include "shell/DisplayCheck.hpp"
@@ -30,7 +29,7 @@ int main(int argc, char** argv)
     // Open until the game ends, so that the display never loses its last client meanwhile.
     const mog::DisplayCheck display;
     if (!display.problem.empty()) {
-        std::cerr << "gutterbite: cannot open a window: " << mog::printable(display.problem) << "\n";
+        std::cerr << "gutterbite: cannot open a window: " << display.problem << "\n";
         return 1;
     }
     if (!mog::enterProgramFolder(argc > 0 ? argv[0] : ""))
