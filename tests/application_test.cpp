@@ -212,24 +212,32 @@ TEST_F(LoopTest, EventsThenStepsThenOnePicture)
     EXPECT_EQ(module(0).lastStep, 33333);
 }
 
-// A key or button that goes down and up between two steps is held for the next step and let go
-// of after it; one that a step saw down goes up as its release comes.
-TEST_F(LoopTest, ATapBetweenTwoStepsIsHeldForTheNextStep)
+// On the game, a key or button that goes down and up between two steps is held for the next
+// step and let go of after it; one that a step saw down goes up as its release comes. The other
+// screens act on presses and get a release as it comes.
+TEST_F(LoopTest, OnTheGameATapBetweenTwoStepsIsHeldForTheNextStep)
 {
     openWindow();
-    for (const std::vector<sf::Event>& tap :
-         {std::vector<sf::Event>{keyEvent(pressed, sf::Keyboard::A), keyEvent(released, sf::Keyboard::A)},
-          std::vector<sf::Event>{padButton(true, mog::PadButtons::face), padButton(false, mog::PadButtons::face)}}) {
+    const std::vector<sf::Event> keyTap = {keyEvent(pressed, sf::Keyboard::A), keyEvent(released, sf::Keyboard::A)};
+    const std::vector<sf::Event> buttonTap = {padButton(true, mog::PadButtons::face),
+                                              padButton(false, mog::PadButtons::face)};
+    const auto passThreeSteps = [this](const std::vector<sf::Event>& passEvents) {
         log.clear();
-        events.assign(tap.begin(), tap.end());
+        events.assign(passEvents.begin(), passEvents.end());
         elapsed.push_back(sf::microseconds(100000));
         EXPECT_TRUE(app.runPass());
-        EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:update", "0:event", "0:update", "0:update", "0:draw"}));
+    };
+    passThreeSteps(keyTap);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:event", "0:update", "0:update", "0:update", "0:draw"}));
+    app.currentModule = mog::IngameModule;
+    for (const std::vector<sf::Event>& tap : {keyTap, buttonTap}) {
+        passThreeSteps(tap);
+        EXPECT_EQ(log, (std::vector<std::string>{"2:event", "2:update", "2:event", "2:update", "2:update", "2:draw"}));
     }
     log.clear();
     passWith({keyEvent(pressed, sf::Keyboard::A)});
     passWith({keyEvent(released, sf::Keyboard::A)});
-    EXPECT_EQ(log, (std::vector<std::string>{"0:event", "0:update", "0:draw", "0:event", "0:update", "0:draw"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"2:event", "2:update", "2:draw", "2:event", "2:update", "2:draw"}));
 }
 
 TEST_F(LoopTest, ClosingTheWindowEndsThePassAtOnce)

@@ -1,7 +1,8 @@
 // Keys tapped faster than the game steps, as on-screen keyboards and switch-access software tap
-// them: the whole game through the real loop, with a fake clock and scripted key events, one
-// step a pass. A tap acts for one step; a key held longer plays exactly as before.
+// them: the whole game through the real loop, with a fake clock and scripted key and pad events,
+// one step a pass. A tap acts for one step; a key held longer plays exactly as before.
 
+#include "PadEvent.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "game/StreetRules.hpp"
@@ -15,6 +16,7 @@
 namespace {
 
 using mog::test::keyEvent;
+using mog::test::padMoved;
 using mog::test::pressed;
 using mog::test::released;
 using mog::test::Replay;
@@ -88,6 +90,7 @@ TEST_F(Taps, ATapWalksOneStepAndAHeldKeyAsBefore)
         {"held, its repeat and release together", {{down}, {down, up}}, 1},
         {"held for two steps", {{down}, {down}, {down, up}}, 2},
         {"let go of and pressed again", {{down}, {up, down}, {up}}, 2},
+        {"a stick flicked", {{padMoved(sf::Joystick::X, -100.f), padMoved(sf::Joystick::X, 0.f)}}, 1},
     };
     startPlaying();
     holdUntil(sf::Keyboard::Right, [&] { return game().monsterX >= 100; });

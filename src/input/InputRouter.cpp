@@ -159,7 +159,7 @@ void InputRouter::pass(const sf::Event& event, std::int32_t screen, RoutedInput&
         takeWindowKey(event, routed);
         return;
     }
-    toScreen(tappedKeys.pass(event), screen, routed);
+    toScreen(tappedKeys.pass(event, screen == tapsHeldOn), screen, routed);
 }
 
 void InputRouter::toScreen(const std::vector<sf::Event>& events, std::int32_t screen, RoutedInput& routed)

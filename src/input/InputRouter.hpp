@@ -20,8 +20,8 @@ namespace mog {
 // The path of the player's input from the window to the game. The player's keys and pad
 // buttons become the keys of their actions (KeyBindings, GamepadMapper). The window's own keys
 // (F11, M) act once per press, never on the repeats of a held key. Every other key goes to the
-// screen it went down on (HeldKeys), and a tap between two steps is held down for one
-// (TappedKeys). A key that is already down when the window gains the focus went down in another
+// screen it went down on (HeldKeys), and a tap between two steps on the game is held down for
+// one (TappedKeys). A key that is already down when the window gains the focus went down in another
 // window: it does nothing, no press, repeat or release, until it is let go.
 class InputRouter {
 public:
@@ -29,6 +29,10 @@ public:
     // The window events read along with the one being routed and waiting behind it. A gain of
     // focus handled late has the keys' events since the gain here.
     std::vector<sf::Event> waiting;
+    // The screen whose steps ask which keys are held (the game): a tap there between two steps
+    // is held for the next one. The others act on presses, and take a release as the player's
+    // input the moment it comes.
+    std::int32_t tapsHeldOn = -1;
     // Whether a key is down now, asked when the window gains the focus; tests fake the keyboard.
     std::function<bool(sf::Keyboard::Key)> keyIsDown;
 

@@ -4,7 +4,7 @@
 
 namespace mog {
 
-std::vector<sf::Event> TappedKeys::pass(const sf::Event& event)
+std::vector<sf::Event> TappedKeys::pass(const sf::Event& event, bool holdsTaps)
 {
     if (!isKnownKeyEvent(event))
         return {event};
@@ -22,7 +22,7 @@ std::vector<sf::Event> TappedKeys::pass(const sf::Event& event)
         now.push_back(keyEvent(sf::Event::KeyReleased, event.key.code));
     releaseHeldBack[key] = false;
     // A press of a key already down is its auto-repeat.
-    downSinceStep[key] = downSinceStep[key] || !down[key];
+    downSinceStep[key] = downSinceStep[key] || (!down[key] && holdsTaps);
     down[key] = true;
     now.push_back(event);
     return now;

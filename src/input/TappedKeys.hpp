@@ -15,8 +15,8 @@ class TappedKeys {
 public:
     // The key events to pass on now for one event on its way to the screens: none for a
     // release held back, and the held-back release before a new press of the same key. Any
-    // other event passes as it is.
-    std::vector<sf::Event> pass(const sf::Event& event);
+    // other event passes as it is. A press is held for a step only where `holdsTaps` says so.
+    std::vector<sf::Event> pass(const sf::Event& event, bool holdsTaps);
     // A step has run: the releases held back, to pass on now.
     std::vector<sf::Event> stepRun();
     // The window lost the focus: every key is up, and nothing is held back.

@@ -55,6 +55,7 @@ Application::Application()
       nextEvent([this](sf::Event& event) { return window.pollEvent(event); }),
       windowHasFocus([this] { return window.hasFocus(); })
 {
+    input.tapsHeldOn = IngameModule;
 }
 
 Application::~Application()
