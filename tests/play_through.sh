@@ -28,7 +28,10 @@ wait_for menu-again 15 menu_at_rest || fail "no menu at rest after Escape"
 value=$(differing menu menu-again 140 480 650 270); [ "$value" -eq 0 ] || fail "Escape did not lead back to the menu ($value)"
 
 key Down; key Return   # "Credit"
-wait_for credit 5 black_for_a_while || fail "Credit should replay the splash from plain black"
+# A fade's last step is black too, but only for a step: the splash rising after the black
+# tells them apart, and a shot every second or so under load still sees it rise.
+wait_for credit 5 plain_black || fail "Credit should replay the splash from plain black"
+wait_for credit-rising 10 rising_from_below || fail "Credit should replay the splash, rising from below"
 
 key Return          # skip the splash again
 wait_for menu-third 15 menu_at_rest || fail "no menu at rest after the splash"

@@ -78,13 +78,18 @@ left_margin="55 768 0 0"
 presented() { above "$(mean "$1" $left_margin)" 0.005; }
 # The splash picture has risen into view.
 risen() { above "$(mean "$1" $picture)" 0.02; }
-# The canvas is black all over, now and still a third of a second later (a fade's last
-# step is black too, but only for a step).
-black_for_a_while() { [ "$(mean "$1" $picture)" = 0 ] && sleep 0.3 && shot "$1" && [ "$(mean "$1" $picture)" = 0 ]; }
-# The menu at rest: its background and white title are up, and the title at the top and the
-# monster at the bottom right hold still for half a second (the selected item flickers).
+# The canvas is black all over.
+plain_black() { [ "$(mean "$1" $picture)" = 0 ]; }
+# The splash picture is rising into view: the canvas is lit at the bottom and still black in
+# its top quarter (canvas rows 0 to 22), as neither the menu nor the game ever is.
+rising_from_below() { [ "$(mean "$1" 1169 184 55 14)" = 0 ] && above "$(mean "$1" $picture)" 0.002; }
+# The menu at rest: its background and white title are up, "Exit" too (the last item to
+# appear, a step before the menu takes its keys; the tests never leave it selected, for a
+# selected item flickers), and the title at the top and the monster at the bottom right hold
+# still for half a second.
 menu_at_rest() {
   above "$(mean "$1" $picture)" 0.05 && [ "$(white_pixels "$1" 840 112 55 14)" -gt 50 ] || return 1
+  [ "$(white_pixels "$1" 400 130 150 615)" -gt 2000 ] || return 1
   sleep 0.5
   shot "$1-again"
   [ "$(differing "$1" "$1-again" 1169 356 55 14)" -eq 0 ] && [ "$(differing "$1" "$1-again" 320 350 903 400)" -eq 0 ]
