@@ -266,10 +266,22 @@ protected:
     }
 };
 
+// The first seconds of the first level: the monster pointed out, and the objective typed
+// out under the hearts.
+TEST_F(GoldenLook, TheMonsterPointedOutUnderTheObjective)
+{
+    reachGame();
+    replay.runUntil(replay.steps + 30);
+    ASSERT_TRUE(game().tutorial.pointing(game()));
+    expectGolden("pointer_and_objective");
+}
+
+// The bite hint over the front sidewalk, away from the back hole the monster waits in; out of
+// it, under the back hole, the hint names Up and marks the hole.
 TEST_F(GoldenLook, HintsToBiteInTheFirstHoleAndToHideOutOfIt)
 {
     reachGame();
-    replay.runUntil(replay.steps + 60);
+    ASSERT_TRUE(passUntil([&] { return !game().objectiveUp(); }));
     expectGolden("hint_bite");
 
     replay.press(sf::Keyboard::Down);
@@ -282,6 +294,7 @@ TEST_F(GoldenLook, HintsToBiteInTheFirstHoleAndToHideOutOfIt)
 TEST_F(GoldenLook, HintAfterABiteThatMissed)
 {
     reachGame();
+    ASSERT_TRUE(passUntil([&] { return !game().objectiveUp(); }));
     // A passer-by walks up to the hole, still short of its middle, and runs from the bite.
     ASSERT_TRUE(passUntil([&] { return passerByNear(mog::backSidewalk, 30, true); }, 3000));
     replay.tap(sf::Keyboard::Space);
@@ -296,9 +309,14 @@ TEST_F(GoldenLook, HintAboutCarsOnTheFirstLevelWithCars)
 {
     reachGame();
     game().advanceLevel();
-    ASSERT_TRUE(passUntil([&] { return game().fadeIn == 0; }));
-    replay.runUntil(replay.steps + 60);
+    ASSERT_TRUE(passUntil([&] { return !game().objectiveUp(); }));
     expectGolden("hint_cars");
+
+    // A bite from the back hole: the hint stands over the front sidewalk, clear of it.
+    replay.tap(sf::Keyboard::Space);
+    replay.runUntil(replay.steps + mog::biteLength / 2);
+    ASSERT_NE(game().biteTimer, 0);
+    expectGolden("hint_cars_over_a_bite");
 }
 
 TEST_F(GoldenLook, TheMonsterInAFrontHoleShowsItsEyesOverAPasserBy)

@@ -12,15 +12,21 @@ using namespace mog;
 using mog::test::IngameTest;
 using Lines = std::vector<std::string>;
 
-const Lines hideHint = {"Under a hole, press", "Up/Down to hide"};
+const Lines backHoleHint = {"Up: back hole", "climb in to hide"};
+const Lines frontHoleHint = {"Down: front hole", "climb in to hide"};
 const Lines biteHint = {"In a hole, Space bites", "whoever is right above"};
 const Lines missHint = {"Missed! They ran off,", "but they will be back"};
 const Lines carsHint = {"Cars hurt on the road.", "Return calls a car"};
 const Lines noHint;
 
 constexpr std::int32_t firstCarLevel = 1;
-// The monster starts in the back hole 2, over its middle.
+// The monster starts in the back hole 2, over its middle; the front hole 7 lies right of it.
 constexpr std::int32_t startX = 167;
+constexpr std::int32_t frontHole = 7;
+constexpr std::int32_t frontHoleX = 204;
+// A hint stands ten seconds, rests twenty, and stands ten more.
+constexpr int hintSteps = 300;
+constexpr int hintRestSteps = 600;
 
 class TutorialTest : public IngameTest {
 protected:
@@ -61,18 +67,193 @@ protected:
     }
 };
 
-TEST_F(TutorialTest, TheHideHintShowsOutOfAHoleUntilTheMonsterFirstClimbsIntoOne)
+TEST_F(TutorialTest, TheHoleHintShowsOutOfAHoleUntilTheMonsterFirstClimbsIntoOne)
 {
     startRunning();
     hold(sf::Keyboard::Down, 3);
     ASSERT_FALSE(game->atHole);
-    EXPECT_EQ(shown(), hideHint);
+    EXPECT_EQ(shown(), backHoleHint);
 
     hold(sf::Keyboard::Up, 3);
     ASSERT_TRUE(game->atHole);
-    EXPECT_NE(shown(), hideHint);
+    EXPECT_NE(shown(), backHoleHint);
     hold(sf::Keyboard::Down, 3);
     EXPECT_EQ(shown(), noHint) << "climbing in was learnt";
+}
+
+// Up reaches the back row and Down the front one: the hint names the key of the row whose hole
+// the monster stands under, and marks that hole; between holes it says nothing.
+TEST_F(TutorialTest, TheHoleHintNamesTheRowOfTheHoleOverheadAndMarksIt)
+{
+    struct Case {
+        const char* where;
+        std::int32_t x;
+        Lines hint;
+        std::int32_t marked;
+    };
+    const Case cases[] = {
+        {"under the back hole 2", startX, backHoleHint, 2},
+        {"under the front hole 7", frontHoleX, frontHoleHint, frontHole},
+        {"between them", 185, noHint, noHole},
+    };
+    startRunning();
+    game->tutorial.pointerSteps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        placeMonster(c.x, bandTop + 3);
+        ASSERT_FALSE(game->atHole);
+        EXPECT_EQ(shown(), c.hint);
+        EXPECT_EQ(game->tutorial.markedHole(*game), c.marked);
+        // The mark's left side, clear of the monster.
+        const sf::Image hinted = picture();
+        app.settings.hints = false;
+        const sf::Image unhinted = picture();
+        app.settings.hints = true;
+        for (std::size_t hole = 0; hole < holeRects.size(); ++hole) {
+            const auto x = static_cast<unsigned>(holeRects[hole].left - 1 + game->scrollX);
+            const auto y = static_cast<unsigned>(holeRects[hole].top);
+            if (x < hinted.getSize().x) {
+                EXPECT_EQ(hinted.getPixel(x, y) != unhinted.getPixel(x, y), hole == static_cast<std::size_t>(c.marked))
+                    << "hole " << hole;
+            }
+        }
+    }
+}
+
+// The hint stands on the half of the street away from the monster: never over it, its lurking
+// eyes or its bite. The cars hint shows wherever the monster is.
+TEST_F(TutorialTest, TheHintNeverCoversTheMonsterOrItsBite)
+{
+    struct Case {
+        const char* what;
+        std::int32_t x;
+        std::int32_t y;
+        std::int32_t biteTimer;
+        sf::Sprite Ingame::*figure;
+    };
+    const std::int32_t biteTop = biteLength / 2;
+    const Case cases[] = {
+        {"walking at the band's top", 185, bandTop, 0, &Ingame::monsterSprite},
+        {"walking at the band's bottom", 185, bandBottom, 0, &Ingame::monsterSprite},
+        {"in a back hole", startX, backHoleRow, 0, &Ingame::backLurkSprite},
+        {"biting from a back hole", startX, backHoleRow, biteTop, &Ingame::monsterBackSprite},
+        {"in a front hole", frontHoleX, frontHoleRow, 0, &Ingame::frontLurkSprite},
+        {"biting from a front hole", frontHoleX, frontHoleRow, biteTop, &Ingame::monsterFrontSprite},
+    };
+    startRunning(firstCarLevel);
+    game->tutorial.pointerSteps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        placeMonster(c.x, c.y);
+        game->biteTimer = c.biteTimer;
+        ASSERT_EQ(shown(), carsHint);
+        const sf::Image hinted = picture();
+        const sf::FloatRect figure = ((*game).*c.figure).getGlobalBounds();
+        app.settings.hints = false;
+        const sf::Image unhinted = picture();
+        app.settings.hints = true;
+        int firstRow = -1;
+        int lastRow = -1;
+        for (unsigned y = 0; y < hinted.getSize().y; ++y) {
+            for (unsigned x = 0; x < hinted.getSize().x; ++x) {
+                if (hinted.getPixel(x, y) != unhinted.getPixel(x, y)) {
+                    firstRow = firstRow < 0 ? static_cast<int>(y) : firstRow;
+                    lastRow = static_cast<int>(y);
+                }
+            }
+        }
+        ASSERT_GE(firstRow, 0) << "no hint drawn";
+        const bool overlaps = firstRow < figure.top + figure.height && figure.top <= lastRow;
+        EXPECT_FALSE(overlaps) << "hint on rows " << firstRow << " to " << lastRow << ", figure from row " << figure.top
+                               << " down " << figure.height;
+    }
+}
+
+// A hint not heeded gives way after ten seconds and comes back once, twenty seconds later.
+TEST_F(TutorialTest, AHintNotHeededGoesAfterItsTimeAndComesBackOnce)
+{
+    startRunning(firstCarLevel);
+    std::vector<std::pair<int, int>> stands;
+    for (int step = 0; step < 4 * (hintSteps + hintRestSteps); ++step) {
+        if (shown() == carsHint) {
+            if (stands.empty() || stands.back().first + stands.back().second != step)
+                stands.emplace_back(step, 0);
+            ++stands.back().second;
+        }
+        update();
+    }
+    ASSERT_TRUE(game->atHole);
+    EXPECT_FALSE(game->tutorial.learnt.cars);
+    EXPECT_EQ(stands, (std::vector<std::pair<int, int>>{{0, hintSteps}, {hintSteps + hintRestSteps, hintSteps}}));
+}
+
+// The objective has the first seconds of a level to itself, and the hearts show over it.
+TEST_F(TutorialTest, TheFirstHintWaitsForTheObjectiveToTypeAwayAndTheHeartsShowOverIt)
+{
+    skipFadeIn();
+    ASSERT_FALSE(game->floatingTexts.empty());
+    const FloatingText& objective = game->floatingTexts.front();
+    ASSERT_EQ(objective.text.rfind("Objective:", 0), 0u);
+    update(static_cast<int>(objective.text.size()));
+    ASSERT_EQ(objective.shownChars, static_cast<std::int32_t>(objective.text.size()));
+
+    // Where the hearts' image is solid, the picture shows it as without the objective.
+    const sf::Image withObjective = picture();
+    const std::list<FloatingText> messages = game->floatingTexts;
+    game->floatingTexts.clear();
+    const sf::Image withoutObjective = picture();
+    game->floatingTexts = messages;
+    const sf::Image hearts = game->textures[lifebarTexture].copyToImage();
+    const sf::IntRect row = game->lifebarSprite.getTextureRect();
+    int solid = 0;
+    for (int y = 0; y < row.height; ++y) {
+        for (int x = 0; x < row.width; ++x) {
+            if (hearts.getPixel(static_cast<unsigned>(row.left + x), static_cast<unsigned>(row.top + y)).a != 255)
+                continue;
+            ++solid;
+            const auto canvasX = static_cast<unsigned>(lifebarPosition.x) + static_cast<unsigned>(x);
+            const auto canvasY = static_cast<unsigned>(lifebarPosition.y) + static_cast<unsigned>(y);
+            ASSERT_EQ(withObjective.getPixel(canvasX, canvasY), withoutObjective.getPixel(canvasX, canvasY))
+                << "the objective over the hearts at " << canvasX << "," << canvasY;
+        }
+    }
+    ASSERT_GT(solid, 0);
+
+    const FloatingText& typed = game->floatingTexts.front();
+    while (typed.lifetime > 0) {
+        ASSERT_EQ(shown(), noHint) << "with " << typed.lifetime << " steps of the objective left";
+        update();
+    }
+    EXPECT_EQ(shown(), biteHint);
+}
+
+// "You" marks the monster in its hole for two seconds after each level's fade-in, and goes as
+// soon as the monster leaves the hole.
+TEST_F(TutorialTest, TheMonsterIsPointedOutAfterEachFadeInWhileItWaitsInItsHole)
+{
+    const auto pointing = [this] {
+        return game->tutorial.pointing(*game);
+    };
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_FALSE(pointing()) << "under the fade-in";
+        skipFadeIn();
+        EXPECT_TRUE(pointing());
+        update(59);
+        EXPECT_TRUE(pointing());
+        update();
+        EXPECT_FALSE(pointing());
+        game->advanceLevel();
+    }
+    skipFadeIn();
+    hold(sf::Keyboard::Down, 3);
+    hold(sf::Keyboard::Up, 3);
+    ASSERT_TRUE(game->atHole);
+    EXPECT_FALSE(pointing()) << "it left its hole";
+
+    game->startDemo(0);
+    skipFadeIn();
+    EXPECT_FALSE(pointing()) << "in a demo";
 }
 
 TEST_F(TutorialTest, TheBiteHintShowsInAHoleUntilTheFirstBiteAndNamesTheBoundKey)
@@ -145,7 +326,8 @@ TEST_F(TutorialTest, WhatWasLearntLastsTheRunAndANewRunIsTaughtAgain)
 TEST_F(TutorialTest, NoHintIsDrawnWithHintsOffOrTheClassicLook)
 {
     startRunning();
-    ASSERT_EQ(shown(), biteHint);
+    hold(sf::Keyboard::Down, 3);
+    ASSERT_EQ(shown(), backHoleHint);
     const sf::Image hinted = picture();
     app.settings.classic = true;
     const sf::Image classic = picture();
@@ -181,7 +363,7 @@ TEST_F(TutorialTest, HintsWithLongKeyNamesStillFitTheirLines)
     game->advanceLevel();
     startRunning(firstCarLevel);
     hints.push_back(shown());
-    EXPECT_EQ(hints[1], (Lines{"Under a hole, press", "Backslash/Semicolon to hide"}));
+    EXPECT_EQ(hints[1], (Lines{"Backslash: back hole", "climb in to hide"}));
     for (const Lines& hint : hints) {
         ASSERT_EQ(hint.size(), 2u);
         for (const std::string& line : hint)

@@ -122,6 +122,8 @@ public:
     // The phases of one step, in the order update runs them.
     void playDemoStep();
     void postObjective();
+    // Whether the level's objective is still to come or still typed on the canvas.
+    bool objectiveUp() const;
     void moveTraffic();
     void runMonsterPhase();
     void steerMonster();
@@ -170,7 +172,11 @@ private:
     void drawHealthBar(sf::RenderTarget& target);
     void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
     void drawEatenCounter(sf::RenderTarget& target);
+    bool showsHelps() const;
     void drawHint(sf::RenderTarget& target);
+    // The hole the hole hint names, in the row of holes just drawn.
+    void drawHoleMark(sf::RenderTarget& target, bool backRow);
+    void drawPointer(sf::RenderTarget& target);
     void drawProgress(sf::RenderTarget& target);
     void drawWantedKind(sf::RenderTarget& target, int x);
     void drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y);

@@ -4,6 +4,7 @@
 #include "gfx/TextContrast.hpp"
 #include "shell/Application.hpp"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <algorithm>
 #include <cmath>
 
@@ -27,8 +28,16 @@ constexpr double pi = 3.14159265358979323846;
 constexpr int lineHeight = 8;
 constexpr int counterX = 5;
 constexpr int counterRise = 9;
-// The row of a hint's last line.
+// The row of a hint's last line: over the back sidewalk, or over the front one while the
+// monster's bite from a back hole may rise over the back sidewalk.
 constexpr int hintBottomRow = 38;
+constexpr int lowHintBottomRow = 84;
+// The mark round the hole the hole hint names, in the pale yellow of the street lamps.
+const sf::Color holeMarkColour(255, 236, 140);
+// The pointer to the monster: "You" over a small arrow down to the hole, a row clear of it.
+const std::string pointerText = "You";
+constexpr int arrowRows = 3;
+constexpr int arrowGap = 2;
 // The near layer is solid from this row down, over the road's lower edge.
 constexpr int nearLayerTop = 80;
 // The walking monster's part under the near layer shows through it, dimmed.
@@ -61,24 +70,31 @@ void Ingame::draw(sf::RenderTarget& target)
     drawPassersBy(target, farLane, backSidewalkY);
     middleSprite.setPosition(static_cast<float>(scrollX), 0);
     target.draw(middleSprite);
+    drawHoleMark(target, true);
     drawMonsterBelow(target);
     drawBackBite(target);
     drawCars(target);
     frontSprite.setPosition(static_cast<float>(scrollX), 0);
     target.draw(frontSprite);
+    drawHoleMark(target, false);
     drawFrontLurk(target);
     drawPassersBy(target, nearLane, frontSidewalkY);
     drawFrontBite(target);
     drawCoveredMonster(target);
-    drawHealthBar(target);
+    // The new look's hearts stand over the objective typed across them.
+    if (app->settings.classic)
+        drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
+    if (!app->settings.classic)
+        drawHealthBar(target);
     // A demo's sign stands where the progress would: the progress is the player's own.
     if (app->settings.classic)
         drawEatenCounter(target);
     else if (!demo)
         drawProgress(target);
     drawHint(target);
+    drawPointer(target);
     if (demo)
         drawDemoSign(target);
     drawFades(target);
@@ -243,23 +259,73 @@ void Ingame::drawEatenCounter(sf::RenderTarget& target)
     drawText(target, glyphSprite, std::to_string(eatenCount), counterX, y, keepColour);
 }
 
-// Under the objective of up to four lines and over the sky, clear of the holes and of the
-// monster, which never climbs this high but for a bite from a back hole. A hint's last line
-// sits on hintBottomRow, so longer hints grow upwards.
+bool Ingame::showsHelps() const
+{
+    return !app->settings.classic && app->settings.hints && levelDoneTimer == 0;
+}
+
+// Clear of the holes and of the monster: over the sky and the back sidewalk, where the
+// monster never climbs but for a bite from a back hole; while it is in one, over the front
+// sidewalk. A hint's last line sits on its bottom row, so longer hints grow upwards.
 void Ingame::drawHint(sf::RenderTarget& target)
 {
-    if (app->settings.classic || !app->settings.hints || levelDoneTimer != 0)
+    if (!showsHelps())
         return;
     const std::vector<std::string> lines = tutorial.lines(*this, app->settings);
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
     const sf::Color colour = glyphSprite.getColor();
     glyphSprite.setColor(sf::Color::White);
     const auto canvasWidth = static_cast<int>(app->canvasWidth());
-    int y = hintBottomRow - lineHeight * (static_cast<int>(lines.size()) - 1);
+    const bool inBackHole = atHole && holeIndex <= lastBackHole;
+    const int bottomRow = inBackHole ? lowHintBottomRow : hintBottomRow;
+    int y = bottomRow - lineHeight * (static_cast<int>(lines.size()) - 1);
     for (const std::string& line : lines) {
         drawEdgedText(target, glyphSprite, line, (canvasWidth - textWidth(glyphSprite, line) + 1) / 2, y);
         y += lineHeight;
     }
+    glyphSprite.setColor(colour);
+}
+
+// Drawn with the layer that holds the hole, so that the monster and the passers-by stand in
+// front of the mark.
+void Ingame::drawHoleMark(sf::RenderTarget& target, bool backRow)
+{
+    const std::int32_t marked = tutorial.markedHole(*this);
+    if (!showsHelps() || tutorial.hint(*this) != Tutorial::HoleHint || (marked <= lastBackHole) != backRow)
+        return;
+    const sf::IntRect& hole = currentHole(marked);
+    sf::RectangleShape mark({static_cast<float>(hole.width), static_cast<float>(hole.height)});
+    mark.setPosition(static_cast<float>(hole.left + scrollX), static_cast<float>(hole.top));
+    mark.setFillColor(sf::Color::Transparent);
+    mark.setOutlineThickness(1);
+    mark.setOutlineColor(holeMarkColour);
+    target.draw(mark);
+}
+
+// "You" over an arrow down to the hole the monster waits in, both edged like the hints.
+void Ingame::drawPointer(sf::RenderTarget& target)
+{
+    if (!showsHelps() || !tutorial.pointing(*this))
+        return;
+    const sf::IntRect& hole = currentHole(holeIndex);
+    const int middle = hole.left + hole.width / 2 + scrollX;
+    const int arrowTop = hole.top - arrowGap - arrowRows;
+    for (const auto& [colour, grow] : {std::pair{textEdgeColour, 1}, std::pair{sf::Color::White, 0}}) {
+        for (int row = 0; row < arrowRows; ++row) {
+            const int halfWidth = arrowRows - 1 - row + grow;
+            sf::RectangleShape line({static_cast<float>(2 * halfWidth + 1), static_cast<float>(1 + 2 * grow)});
+            line.setPosition(static_cast<float>(middle - halfWidth), static_cast<float>(arrowTop + row - grow));
+            line.setFillColor(colour);
+            target.draw(line);
+        }
+    }
+    const sf::Color colour = glyphSprite.getColor();
+    glyphSprite.setColor(sf::Color::White);
+    drawEdgedText(target,
+                  glyphSprite,
+                  pointerText,
+                  middle - (textWidth(glyphSprite, pointerText) - 1) / 2,
+                  arrowTop - 2 - glyphHeight);
     glyphSprite.setColor(colour);
 }
 

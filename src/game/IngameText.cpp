@@ -2,12 +2,15 @@
 
 #include "shell/Application.hpp"
 
+#include <algorithm>
+
 namespace mog {
 
 namespace {
 constexpr int objectiveX = 5;
 constexpr int objectiveY = 5;
 constexpr int objectiveLifetime = 300;
+const std::string objectiveTitle = "Objective:\n";
 // More messages than a level ever posts; past this, spent ones are let go (see below).
 constexpr std::size_t keptMessages = 64;
 
@@ -67,7 +70,7 @@ void Ingame::forgetSpentMessages()
 
 void Ingame::postObjective()
 {
-    std::string text = "Objective:\n";
+    std::string text = objectiveTitle;
     if (level().eatTarget == endless)
         text += "Endless mode !\n";
     else
@@ -76,6 +79,14 @@ void Ingame::postObjective()
         text += "Only eat " + kindNames[static_cast<std::size_t>(level().requiredKind)] + "\n";
     text += "Use " + steeringKeys(app->settings) + " and " + biteKey(app->settings) + "\n";
     addFloatingText(text, objectiveX, objectiveY, objectiveLifetime, false, false);
+}
+
+// A message is gone once its lifetime has run out: by then it has erased its last character.
+bool Ingame::objectiveUp() const
+{
+    return fadeIn != 0 || std::any_of(floatingTexts.begin(), floatingTexts.end(), [](const FloatingText& message) {
+               return message.lifetime > 0 && message.text.rfind(objectiveTitle, 0) == 0;
+           });
 }
 
 } // namespace mog
