@@ -88,7 +88,9 @@ void addText(std::vector<sf::Vertex>& glyphs, sf::Sprite& fontSprite, const std:
             fontSprite.setColor(sf::Color::White);
         else if (colourMode == blackColour)
             fontSprite.setColor(sf::Color::Black);
-        addGlyph(glyphs, fontSprite);
+        // The blank cell would leave every pixel as it was.
+        if (byte != blankCode)
+            addGlyph(glyphs, fontSprite);
         x = static_cast<std::int32_t>(x + advancePerGlyphWidth * fontSprite.getGlobalBounds().width);
     }
 }
