@@ -8,6 +8,7 @@
 #include "game/Ingame.hpp"
 
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -86,6 +87,37 @@ void startUpToFirstPicture(benchmark::State& state)
     }
 }
 BENCHMARK(startUpToFirstPicture)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same picture of level 1's start drawn again and again on the canvas, with the
+// objective typing and the first hint up in the new look, so that the cost of the text over
+// the street shows apart from the steps and the window. The processor time is the whole
+// process's, the drawing threads' included.
+void heldPictureOfLevelOne(benchmark::State& state, bool classic)
+{
+    Replay replay;
+    std::ofstream(replay.app.settingsFile.file.path) << "classic = " << (classic ? "on" : "off") << "\n";
+    if (!replay.start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    reachGame(replay);
+    mog::Application& app = replay.app;
+    mog::Module& game = *app.modules[app.currentModule];
+    for (auto _ : state) {
+        game.draw(app.canvas);
+        app.canvas.display();
+        // Reading the picture back waits until it is drawn.
+        benchmark::DoNotOptimize(app.canvas.getTexture().copyToImage());
+    }
+}
+BENCHMARK_CAPTURE(heldPictureOfLevelOne, classic, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(heldPictureOfLevelOne, newLook, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(2000);
 
 const Screen screens[] = {
     {"splash", reachSplash},

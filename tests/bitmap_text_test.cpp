@@ -103,6 +103,102 @@ TEST_F(BitmapTextTest, EdgedTextHasAOnePixelEdgeAllRoundAndKeepsItsColour)
         EXPECT_EQ(image.getPixel(outside.x, outside.y), sf::Color(40, 40, 40)) << outside.x << "," << outside.y;
 }
 
+// The text as the game first drew it, a sprite per glyph and per edge offset: a string drawn
+// in one go must give the same pixels, the same random draws and leave the sprite the same.
+void drawGlyphByGlyph(sf::RenderTarget& target, sf::Sprite& sprite, const std::string& text, int x, int y,
+                      std::int32_t colourMode)
+{
+    for (const char byte : text) {
+        sprite.setTextureRect({mog::glyphWidth * static_cast<signed char>(byte), 0, mog::glyphWidth, mog::glyphHeight});
+        sprite.setPosition(static_cast<float>(x), static_cast<float>(y));
+        if (colourMode == mog::rainbowColours)
+            sprite.setColor(mog::randomPaletteColour());
+        else if (colourMode == mog::whiteColour)
+            sprite.setColor(sf::Color::White);
+        else if (colourMode == mog::blackColour)
+            sprite.setColor(sf::Color::Black);
+        target.draw(sprite);
+        x = static_cast<int>(x + 1.2 * sprite.getGlobalBounds().width);
+    }
+}
+
+void drawEdgedGlyphByGlyph(sf::RenderTarget& target, sf::Sprite& sprite, const std::string& text, int x, int y,
+                           sf::Color edgeColour)
+{
+    const sf::Color glyphColour = sprite.getColor();
+    sprite.setColor(edgeColour);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0)
+                drawGlyphByGlyph(target, sprite, text, x + dx, y + dy, mog::keepColour);
+        }
+    }
+    sprite.setColor(glyphColour);
+    drawGlyphByGlyph(target, sprite, text, x, y, mog::keepColour);
+}
+
+TEST_F(BitmapTextTest, AStringDrawnInOneGoMatchesItDrawnGlyphByGlyph)
+{
+    sf::Texture gameFont;
+    ASSERT_TRUE(gameFont.loadFromFile(std::string(GUTTERBITE_SOURCE_DIR) + "/res/font.png"));
+    const sf::Color halfDark(0, 0, 0, 128);
+    const sf::Color fadingGold(220, 215, 27, 100);
+    const sf::Color gold(220, 215, 27);
+    struct Case {
+        const char* text;
+        int x;
+        int y;
+        float scale;
+        std::int32_t colourMode;
+        sf::Color spriteColour;
+        bool edged;
+        sf::Color edgeColour;
+    };
+    const Case cases[] = {
+        {"Objective:", 3, 2, 1, mog::whiteColour, gold, false, {}},
+        {"Gutter bite!", 2, 10, 1, mog::rainbowColours, gold, false, {}},
+        {"Start", -4, 30, 2, mog::blackColour, gold, false, {}},
+        {"a b", 150, 85, 1, mog::keepColour, fadingGold, false, {}},
+        {"People to eat:10", 1, 50, 1, mog::keepColour, gold, true, mog::textEdgeColour},
+        {"Up: hide", 0, 0, 1, mog::keepColour, sf::Color::White, true, halfDark},
+        {"Hi", 100, 60, 2, mog::keepColour, fadingGold, true, halfDark},
+        {"", 20, 20, 1, mog::keepColour, gold, true, mog::textEdgeColour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\" at scale " + std::to_string(c.scale));
+        sf::Sprite sprites[2] = {sf::Sprite(gameFont), sf::Sprite(gameFont)};
+        sf::Image pictures[2];
+        int nextDraw[2] = {};
+        for (int way = 0; way < 2; ++way) {
+            sf::Sprite& sprite = sprites[way];
+            sprite.setScale(c.scale, c.scale);
+            sprite.setColor(c.spriteColour);
+            canvas.clear(sf::Color(40, 90, 140));
+            std::srand(3);
+            if (way == 0 && c.edged)
+                drawEdgedGlyphByGlyph(canvas, sprite, c.text, c.x, c.y, c.edgeColour);
+            else if (way == 0)
+                drawGlyphByGlyph(canvas, sprite, c.text, c.x, c.y, c.colourMode);
+            else if (c.edged)
+                mog::drawEdgedText(canvas, sprite, c.text, c.x, c.y, c.edgeColour);
+            else
+                mog::drawText(canvas, sprite, c.text, c.x, c.y, c.colourMode);
+            nextDraw[way] = std::rand();
+            pictures[way] = picture();
+        }
+        EXPECT_EQ(nextDraw[1], nextDraw[0]) << "the random draws differ";
+        EXPECT_EQ(sprites[1].getColor(), sprites[0].getColor());
+        EXPECT_EQ(sprites[1].getPosition(), sprites[0].getPosition());
+        EXPECT_EQ(sprites[1].getTextureRect(), sprites[0].getTextureRect());
+        std::size_t differing = 0;
+        for (unsigned y = 0; y < canvas.getSize().y; ++y) {
+            for (unsigned x = 0; x < canvas.getSize().x; ++x)
+                differing += pictures[1].getPixel(x, y) != pictures[0].getPixel(x, y);
+        }
+        EXPECT_EQ(differing, 0u) << "pixels differ";
+    }
+}
+
 TEST_F(BitmapTextTest, EmptyTextDrawsNothing)
 {
     fontSprite.setPosition(50, 50);

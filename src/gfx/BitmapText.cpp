@@ -3,6 +3,7 @@
 #include "gfx/FlashColour.hpp"
 #include "gfx/Palette.hpp"
 
+#include <SFML/Graphics/Vertex.hpp>
 #include <algorithm>
 #include <sstream>
 
@@ -50,10 +51,33 @@ std::size_t lastSpaceThatFits(const sf::Sprite& fontSprite, const std::string& l
             return i;
     return std::string::npos;
 }
-} // namespace
 
-void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
-              std::int32_t colourMode, FlashColour* flashes)
+// The sprite's quad as it would draw itself, in the target's coordinates, added to glyphs
+// as the two triangles of its own strip in the same order: a whole string then draws in one
+// go, pixel for pixel as glyph by glyph.
+void addGlyph(std::vector<sf::Vertex>& glyphs, const sf::Sprite& fontSprite)
+{
+    const sf::Transform& transform = fontSprite.getTransform();
+    const sf::FloatRect size = fontSprite.getLocalBounds();
+    const sf::IntRect cell = fontSprite.getTextureRect();
+    const auto left = static_cast<float>(cell.left);
+    const auto right = left + static_cast<float>(cell.width);
+    const auto top = static_cast<float>(cell.top);
+    const auto bottom = top + static_cast<float>(cell.height);
+    const sf::Color colour = fontSprite.getColor();
+    const sf::Vertex strip[] = {
+        {transform.transformPoint(0, 0), colour, {left, top}},
+        {transform.transformPoint(0, size.height), colour, {left, bottom}},
+        {transform.transformPoint(size.width, 0), colour, {right, top}},
+        {transform.transformPoint(size.width, size.height), colour, {right, bottom}},
+    };
+    for (const int corner : {0, 1, 2, 2, 1, 3})
+        glyphs.push_back(strip[corner]);
+}
+
+// Adds text as drawText draws it, leaving the sprite as drawing it glyph by glyph would.
+void addText(std::vector<sf::Vertex>& glyphs, sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
+             std::int32_t y, std::int32_t colourMode, FlashColour* flashes = nullptr)
 {
     for (const char byte : text) {
         selectGlyph(fontSprite, static_cast<signed char>(byte));
@@ -64,24 +88,43 @@ void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::strin
             fontSprite.setColor(sf::Color::White);
         else if (colourMode == blackColour)
             fontSprite.setColor(sf::Color::Black);
-        target.draw(fontSprite);
+        // The blank cell would leave every pixel as it was.
+        if (byte != blankCode)
+            addGlyph(glyphs, fontSprite);
         x = static_cast<std::int32_t>(x + advancePerGlyphWidth * fontSprite.getGlobalBounds().width);
     }
+}
+
+void drawGlyphs(sf::RenderTarget& target, const sf::Sprite& fontSprite, const std::vector<sf::Vertex>& glyphs)
+{
+    if (!glyphs.empty())
+        target.draw(glyphs.data(), glyphs.size(), sf::Triangles, sf::RenderStates(fontSprite.getTexture()));
+}
+} // namespace
+
+void drawText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x, std::int32_t y,
+              std::int32_t colourMode, FlashColour* flashes)
+{
+    std::vector<sf::Vertex> glyphs;
+    addText(glyphs, fontSprite, text, x, y, colourMode, flashes);
+    drawGlyphs(target, fontSprite, glyphs);
 }
 
 void drawEdgedText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
                    std::int32_t y, sf::Color edgeColour)
 {
+    std::vector<sf::Vertex> glyphs;
     const sf::Color glyphColour = fontSprite.getColor();
     fontSprite.setColor(edgeColour);
     for (std::int32_t dy = -1; dy <= 1; ++dy) {
         for (std::int32_t dx = -1; dx <= 1; ++dx) {
             if (dx != 0 || dy != 0)
-                drawText(target, fontSprite, text, x + dx, y + dy, keepColour);
+                addText(glyphs, fontSprite, text, x + dx, y + dy, keepColour);
         }
     }
     fontSprite.setColor(glyphColour);
-    drawText(target, fontSprite, text, x, y, keepColour);
+    addText(glyphs, fontSprite, text, x, y, keepColour);
+    drawGlyphs(target, fontSprite, glyphs);
 }
 
 int textWidth(const sf::Sprite& fontSprite, const std::string& text)
