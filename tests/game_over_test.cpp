@@ -13,6 +13,7 @@ namespace {
 
 using namespace mog::test;
 using mog::GameOver;
+using mog::glyphWidth;
 
 class GameOverTest : public ScreenTest {
 protected:
@@ -170,6 +171,45 @@ TEST(GameOverResources, TheGamesOwnFontLoads)
     ASSERT_TRUE(app.canvas.create(mog::canvasPixelsWide, mog::canvasPixelsHigh));
     GameOver gameOver;
     EXPECT_TRUE(gameOver.init(app));
+}
+
+// Deaf to every key, the screen says on its last line when the menu comes, in whole seconds at
+// the speed the game runs, while it waits; the classic look says nothing.
+TEST_F(GameOverTest, TheLastLineSaysWhenTheMenuComes)
+{
+    struct Case {
+        std::int32_t speed;
+        std::int32_t showTimer;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {100, 0, "Menu in 7"},
+        {100, 170, "Menu in 2"},
+        {100, 171, "Menu in 1"},
+        {100, 200, "Menu in 1"}, // the last step before the fade-out
+        {50, 0, "Menu in 14"},
+    };
+    for (const Case& c : cases) {
+        app.settings.speed = c.speed;
+        gameOver->showTimer = c.showTimer;
+        EXPECT_EQ(gameOver->menuPrompt(), c.prompt) << c.speed << "% at " << c.showTimer;
+    }
+
+    app.settings.speed = 100;
+    gameOver->enter();
+    const auto inkOnTheLastLine = [&] {
+        const sf::Image image = picture();
+        int ink = 0;
+        for (unsigned y = 84; y < 91; ++y) {
+            for (unsigned x = 0; x < 167; ++x)
+                ink += image.getPixel(x, y) == sf::Color::White;
+        }
+        return ink;
+    };
+    step(9);
+    EXPECT_EQ(inkOnTheLastLine(), 7 * glyphWidth * 7) << "seven glyphs of the test font: Menu in N";
+    app.settings.classic = true;
+    EXPECT_EQ(inkOnTheLastLine(), 0);
 }
 
 // The longest result lines there can be, a run at the last level with the most eaten that

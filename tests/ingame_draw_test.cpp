@@ -1,6 +1,7 @@
 #include "IngameFixture.hpp"
 #include "TestFont.hpp"
 #include "gfx/Palette.hpp"
+#include "gfx/TextContrast.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -478,6 +479,114 @@ TEST_F(ProgressDrawTest, StaysInTheTopRightCornerOnEveryLevel)
                 EXPECT_GE(box.left, 66) << where;
             }
         }
+    }
+}
+
+bool samePicture(const sf::Image& a, const sf::Image& b)
+{
+    const sf::Vector2u size = a.getSize();
+    return size == b.getSize() &&
+        std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * size.x * size.y, b.getPixelsPtr());
+}
+
+// A double bite, or a bite during the congratulation, takes the count past the target: the
+// progress never reads more than the target, drawn in the game's own font.
+TEST_F(ProgressDrawTest, TheCountNeverReadsMoreThanTheTarget)
+{
+    ASSERT_TRUE(game->textures[fontTexture].loadFromFile(texturePaths[fontTexture]));
+    const std::int32_t target = game->level().eatTarget;
+    game->eatenCount = target;
+    const sf::Image atTarget = picture();
+    game->eatenCount = target + 1;
+    EXPECT_TRUE(samePicture(picture(), atTarget)) << "past the target";
+    game->eatenCount = target - 1;
+    EXPECT_FALSE(samePicture(picture(), atTarget)) << "short of the target";
+}
+
+// Over a plain sky, nothing of the sky shows between the progress's first mark and its last,
+// on any of its rows, edges included: no star can split "Level 1" or part it from the count.
+TEST_F(ProgressDrawTest, ItsDarkBackingCoversTheGapsBetweenItsWords)
+{
+    const sf::Color sky = sf::Color::Blue;
+    paint(backTexture, sky);
+    const sf::Image image = picture();
+    // The glyphs' middle row, right of the objective's half.
+    constexpr unsigned glyphRow = 5;
+    unsigned first = 167, last = 0;
+    for (unsigned x = 66; x < 167; ++x) {
+        if (image.getPixel(x, glyphRow) != sky) {
+            first = std::min(first, x);
+            last = x;
+        }
+    }
+    ASSERT_LT(first, last) << "no progress drawn";
+    for (unsigned y = 1; y <= 9; ++y) {
+        for (unsigned x = first; x <= last; ++x)
+            EXPECT_NE(image.getPixel(x, y), sky) << x << "," << y;
+    }
+}
+
+// The health bar over the real night sky: an empty heart is dark on it, and a light outline
+// round it stands out at 3:1 at least against whatever sky lies behind each of its pixels. A
+// full heart keeps the bar's own look.
+class HealthBarOnTheSkyTest : public IngameTest {
+protected:
+    void SetUp() override
+    {
+        IngameTest::SetUp();
+        app.settings.hints = false;
+        startRunning();
+    }
+
+    sf::Image pictureIn(bool classic)
+    {
+        app.settings.classic = classic;
+        app.canvas.clear(sf::Color::Black);
+        game->draw(app.canvas);
+        app.canvas.display();
+        return app.canvas.getTexture().copyToImage();
+    }
+};
+
+TEST_F(HealthBarOnTheSkyTest, EmptyHeartsHaveALightOutlineThatStandsOutFromTheSky)
+{
+    constexpr int heartStride = 10;
+    constexpr unsigned barWidth = 32, barHeight = 8;
+    sf::Image bar;
+    ASSERT_TRUE(bar.loadFromFile(texturePaths[lifebarTexture]));
+    const auto shows = [&](int x, int y, int row) {
+        return x >= 0 && y >= 0 && x < static_cast<int>(barWidth) && y < static_cast<int>(barHeight) &&
+            bar.getPixel(static_cast<unsigned>(x), row * barHeight + static_cast<unsigned>(y)).a > 0;
+    };
+    for (const int health : {2, 0}) {
+        game->health = health;
+        const sf::Image sky = pictureIn(true);
+        const sf::Image drawn = pictureIn(false);
+        int outlined = 0;
+        // Every pixel round the bar's row, and whose heart it touches.
+        for (int y = -1; y <= static_cast<int>(barHeight); ++y) {
+            for (int x = -1; x <= static_cast<int>(barWidth); ++x) {
+                if (shows(x, y, health))
+                    continue;
+                bool touchesEmpty = false, touchesFull = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (shows(x + dx, y + dy, health))
+                            ((x + dx) / heartStride < health ? touchesFull : touchesEmpty) = true;
+                    }
+                }
+                const auto at = sf::Vector2u(static_cast<unsigned>(x + 5), static_cast<unsigned>(y + 5));
+                const std::string where =
+                    std::to_string(x) + "," + std::to_string(y) + " at health " + std::to_string(health);
+                if (touchesEmpty) {
+                    ++outlined;
+                    EXPECT_GE(contrastRatio(drawn.getPixel(at.x, at.y), sky.getPixel(at.x, at.y)), 3.0) << where;
+                } else if (touchesFull) {
+                    EXPECT_EQ(drawn.getPixel(at.x, at.y), sky.getPixel(at.x, at.y)) << where;
+                }
+            }
+        }
+        EXPECT_GT(outlined, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "RandCount.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
+#include "gfx/BitmapText.hpp"
 #include "screens/Menu.hpp"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ using Key = sf::Keyboard::Key;
 constexpr std::int32_t leftLine = 0;
 constexpr std::int32_t rightLine = 1;
 constexpr std::int32_t biteLine = 4;
+constexpr std::int32_t muteLine = 9;
+// The canvas, its margin either side of the text, and its last line of text.
+constexpr unsigned canvasWidth = 167;
+constexpr int textMargin = 2;
+constexpr unsigned lastLineTop = 83;
+constexpr unsigned lastLineRows = 9;
 
 class OptionsInPlay : public ::testing::Test {
 protected:
@@ -500,6 +507,98 @@ TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
 
 // Lines the game refused at start are told on the screen and marked on the menu, until a
 // change from the screen puts them right.
+// The chosen line's description stands on the canvas's last line of text, each short enough
+// for one line; the classic look shows none.
+TEST_F(OptionsInPlay, TheChosenLineSaysWhatItDoesOnTheLastLine)
+{
+    startOn("");
+    for (const char* description : Options::lineDescriptions)
+        EXPECT_LE(mog::textWidth(options().glyphSprite, description), canvasWidth - 2 * textMargin) << description;
+    openFromMenu();
+    const auto lastLine = [&] {
+        sf::Image line;
+        line.create(canvasWidth, lastLineRows);
+        line.copy(replay.picture(), 0, 0, {0, lastLineTop, canvasWidth, lastLineRows});
+        return line;
+    };
+    const auto differs = [](const sf::Image& a, const sf::Image& b) {
+        return !std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * canvasWidth * lastLineRows, b.getPixelsPtr());
+    };
+    tapTimes(sf::Keyboard::Down, Options::CalmLine);
+    const sf::Image calm = lastLine();
+    replay.tap(sf::Keyboard::Down);
+    EXPECT_TRUE(differs(lastLine(), calm)) << "the hints line says something else";
+
+    tapTimes(sf::Keyboard::Down, Options::ClassicLine - Options::HintsLine);
+    replay.tap(sf::Keyboard::Right);
+    ASSERT_TRUE(replay.app.settings.classic);
+    const sf::Image classic = lastLine();
+    replay.tap(sf::Keyboard::Up);
+    EXPECT_FALSE(differs(lastLine(), classic));
+}
+
+// Pure white pixels in the column between the names and what follows them, on a shown row:
+// only a scroll mark puts any there.
+int markInk(const sf::Image& picture, int row, unsigned left)
+{
+    int ink = 0;
+    for (unsigned y = 2 + 8 * static_cast<unsigned>(row); y < 9 + 8 * static_cast<unsigned>(row); ++y) {
+        for (unsigned x = left; x < left + 5; ++x)
+            ink += picture.getPixel(x, y) == sf::Color::White;
+    }
+    return ink;
+}
+
+// The controls list, and the list when the lines do not all fit over the description, mark
+// their first shown row when there is more above and their last when there is more below.
+TEST_F(OptionsInPlay, ScrolledListsMarkWhereTheyGoOn)
+{
+    // The unused line takes a second title row, so that the list does not fit.
+    startOn("speed = 33\n");
+    openFromMenu();
+    constexpr unsigned listColumn = 84;
+    constexpr int listFirstRow = 2, listLastRow = 9;
+    EXPECT_EQ(markInk(replay.picture(), listFirstRow, listColumn), 0);
+    EXPECT_GT(markInk(replay.picture(), listLastRow, listColumn), 0);
+    tapTimes(sf::Keyboard::Down, Options::BackLine);
+    EXPECT_GT(markInk(replay.picture(), listFirstRow, listColumn), 0);
+    EXPECT_EQ(markInk(replay.picture(), listLastRow, listColumn), 0);
+
+    replay.tap(sf::Keyboard::Escape);
+    replay.tap(sf::Keyboard::P);
+    ASSERT_TRUE(options().open);
+    reachControl(leftLine);
+    constexpr unsigned controlsColumn = 69;
+    constexpr int controlsFirstRow = 1, controlsLastRow = 10;
+    EXPECT_EQ(markInk(replay.picture(), controlsFirstRow, controlsColumn), 0);
+    EXPECT_GT(markInk(replay.picture(), controlsLastRow, controlsColumn), 0);
+    tapTimes(sf::Keyboard::Down, Options::resetLine);
+    EXPECT_GT(markInk(replay.picture(), controlsFirstRow, controlsColumn), 0);
+    EXPECT_EQ(markInk(replay.picture(), controlsLastRow, controlsColumn), 0);
+}
+
+// A key taken from another action says for two seconds where that action went, on one line:
+// a name too long for it says it shorter.
+TEST_F(OptionsInPlay, ARebindingThatMovesAnotherActionSaysSoForAMoment)
+{
+    startOn("key.mute = Semicolon\n");
+    openFromMenu();
+    askForKey(leftLine);
+    replay.tap(sf::Keyboard::P);
+    EXPECT_EQ(options().moved, "Pause moved to Left");
+    EXPECT_TRUE(options().notice.empty());
+    replay.runUntil(replay.steps + 30);
+    EXPECT_EQ(options().moved, "Pause moved to Left") << "still said after a second";
+    replay.runUntil(replay.steps + 30);
+    EXPECT_TRUE(options().moved.empty()) << "gone after two";
+
+    tapTimes(sf::Keyboard::Down, muteLine - leftLine);
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(options().capturing);
+    replay.tap(sf::Keyboard::F11);
+    EXPECT_EQ(options().moved, "Fullscreen to Semicolon");
+}
+
 TEST_F(OptionsInPlay, UnusedLinesAreToldUntilTheyAreRewritten)
 {
     startOn("speed = 33\n");

@@ -11,6 +11,7 @@
 #include "shell/SoundEffects.hpp"
 
 #include <SFML/Audio/Listener.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
@@ -336,6 +337,88 @@ TEST_F(MuteTest, MSilencesEverythingAndShowsItsSignForASecondOnly)
     int inside = 0;
     pixelsOutsideTheSign(muted[11], again[11], inside);
     EXPECT_GT(inside, 0) << "the sign shows sound on, unlike the muted one";
+}
+
+// Muted, once the sign has gone, a small mark stays in the target's bottom right corner, off
+// the canvas where there is room beside or below it, as big as that room lets it be.
+TEST(MutedMark, StaysInTheCornerOffTheCanvas)
+{
+    struct Case {
+        const char* name;
+        sf::Vector2u target;
+        sf::FloatRect canvas;
+        bool muted;
+        std::int32_t signTimer;
+        bool shown;
+        bool offCanvas;
+    };
+    const sf::Vector2u gameWindow(1280, 768);
+    const sf::FloatRect gameCanvas(55, 60, 1169, 644);
+    const Case cases[] = {
+        {"the game's own window", gameWindow, gameCanvas, true, 0, true, true},
+        {"a canvas that fills its target", {334, 184}, {0, 0, 334, 184}, true, 0, true, false},
+        {"sound on", gameWindow, gameCanvas, false, 0, false, false},
+        {"while the sign shows", gameWindow, gameCanvas, true, 10, false, false},
+    };
+    const sf::Color background(1, 2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sf::RenderTexture target;
+        ASSERT_TRUE(target.create(c.target.x, c.target.y));
+        target.clear(background);
+        SoundSwitch sound;
+        sound.muted = c.muted;
+        sound.signTimer = c.signTimer;
+        sound.drawMutedMark(target, c.canvas, 7);
+        target.display();
+        const sf::Image image = target.getTexture().copyToImage();
+        sf::Vector2u topLeft = c.target, bottomRight(0, 0);
+        int onCanvas = 0;
+        for (unsigned y = 0; y < c.target.y; ++y) {
+            for (unsigned x = 0; x < c.target.x; ++x) {
+                if (image.getPixel(x, y) == background)
+                    continue;
+                topLeft = {std::min(topLeft.x, x), std::min(topLeft.y, y)};
+                bottomRight = {std::max(bottomRight.x, x), std::max(bottomRight.y, y)};
+                onCanvas += c.canvas.contains(static_cast<float>(x), static_cast<float>(y));
+            }
+        }
+        ASSERT_EQ(topLeft.x <= bottomRight.x, c.shown);
+        if (!c.shown)
+            continue;
+        EXPECT_GT(topLeft.x, c.target.x * 3 / 4);
+        EXPECT_GT(topLeft.y, c.target.y * 3 / 4);
+        EXPECT_LT(c.target.x - bottomRight.x, 20u);
+        EXPECT_LT(c.target.y - bottomRight.y, 20u);
+        if (c.offCanvas) {
+            EXPECT_EQ(onCanvas, 0);
+        }
+    }
+}
+
+// The window shows the mark in the new look only: its red cross is in the window's corner.
+TEST_F(MuteTest, TheMutedMarkStaysInTheNewLookOnly)
+{
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic" : "new look");
+        test::Replay replay;
+        std::ofstream(replay.app.settingsFile.file.path) << (classic ? "classic = on\n" : "");
+        ASSERT_TRUE(replay.start());
+        replay.tap(sf::Keyboard::M);
+        replay.runUntil(replay.steps + SoundSwitch::signSteps + 1);
+        replay.app.paintWindow();
+        sf::Texture capture;
+        const sf::Vector2u size = replay.app.window.getSize();
+        ASSERT_TRUE(capture.create(size.x, size.y));
+        capture.update(replay.app.window);
+        const sf::Image window = capture.copyToImage();
+        int cross = 0;
+        for (unsigned y = size.y * 3 / 4; y < size.y; ++y) {
+            for (unsigned x = size.x * 3 / 4; x < size.x; ++x)
+                cross += window.getPixel(x, y) == sf::Color(182, 31, 33);
+        }
+        EXPECT_EQ(cross > 0, !classic);
+    }
 }
 
 TEST_F(MuteTest, MNeverReachesTheScreens)

@@ -9,6 +9,16 @@ constexpr int startHole = 2;
 constexpr std::int32_t fullHealth = 3;
 constexpr int lastLevel = static_cast<int>(levelTable.size()) - 1;
 const sf::IntRect monsterCell(0, 0, 15, 15);
+
+// Every pixel that shows, white, keeping how much it shows.
+sf::Image silhouette(sf::Image image)
+{
+    for (unsigned y = 0; y < image.getSize().y; ++y) {
+        for (unsigned x = 0; x < image.getSize().x; ++x)
+            image.setPixel(x, y, {255, 255, 255, image.getPixel(x, y).a});
+    }
+    return image;
+}
 } // namespace
 
 bool Ingame::init(Application& application)
@@ -46,6 +56,7 @@ void Ingame::setUpSprites()
     monsterSprite.setOrigin(bounds.width / 2, bounds.height / 2);
     lifebarSprite.setTexture(textures[lifebarTexture]);
     lifebarSprite.setPosition(lifebarPosition);
+    emptyHeartShape.loadFromImage(silhouette(textures[lifebarTexture].copyToImage()));
     glyphSprite.setTexture(textures[fontTexture]);
 }
 

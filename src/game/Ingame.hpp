@@ -58,6 +58,8 @@ public:
     bool keyRight = false;
     std::int32_t biteTimer = 0;
     sf::Sprite lifebarSprite;
+    // The health bar's empty hearts, every pixel of them white: the shape of their outline.
+    sf::Texture emptyHeartShape;
     std::int32_t health = 0;
     std::int32_t hurtTimer = 0;
     std::list<FloatingText> floatingTexts;
@@ -170,6 +172,7 @@ private:
     void drawPassersBy(sf::RenderTarget& target, std::int32_t lane, float y);
     void drawCars(sf::RenderTarget& target);
     void drawHealthBar(sf::RenderTarget& target);
+    void drawEmptyHeartOutlines(sf::RenderTarget& target);
     void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
     void drawEatenCounter(sf::RenderTarget& target);
     bool showsHelps() const;
@@ -178,6 +181,7 @@ private:
     void drawHoleMark(sf::RenderTarget& target, bool backRow);
     void drawPointer(sf::RenderTarget& target);
     void drawProgress(sf::RenderTarget& target);
+    void drawProgressBacking(sf::RenderTarget& target, int left, int right);
     void drawWantedKind(sf::RenderTarget& target, int x);
     void drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y);
     void drawFades(sf::RenderTarget& target);

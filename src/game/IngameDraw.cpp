@@ -21,6 +21,11 @@ constexpr std::int32_t stepsPerWalkCell = 10;
 const sf::Vector2i backBiteCell(32, 43);
 const sf::Vector2i frontBiteCell(22, 31);
 const sf::Vector2i lifebarRow(32, 8);
+// The bar's hearts stand 10 pixels apart; its top row holds them all empty.
+constexpr int heartStride = 10;
+constexpr int heartCount = 3;
+// Round an empty heart, light enough to stand out from the night sky as the dark heart does not.
+const sf::Color emptyHeartOutline(200, 200, 215);
 // While the monster is immune the bar shakes 2 pixels either way, 32 degrees per step.
 constexpr double shakeAmplitude = 2;
 constexpr std::int32_t shakeDegreesPerStep = 32;
@@ -226,7 +231,28 @@ void Ingame::drawHealthBar(sf::RenderTarget& target)
     } else {
         lifebarSprite.setPosition(lifebarPosition);
     }
+    if (!app->settings.classic)
+        drawEmptyHeartOutlines(target);
     target.draw(lifebarSprite);
+}
+
+// Each empty heart's own shape in the outline colour, a pixel off every way, under the bar.
+void Ingame::drawEmptyHeartOutlines(sf::RenderTarget& target)
+{
+    for (int heart = std::max(health, 0); heart < heartCount; ++heart) {
+        sf::Sprite outline(emptyHeartShape, {heartStride * heart, 0, heartStride, lifebarRow.y});
+        outline.setColor(emptyHeartOutline);
+        const sf::Vector2f place =
+            lifebarSprite.getPosition() + sf::Vector2f(static_cast<float>(heartStride * heart), 0);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                outline.setPosition(place + sf::Vector2f(static_cast<float>(dx), static_cast<float>(dy)));
+                target.draw(outline);
+            }
+        }
+    }
 }
 
 // One colour per message and frame, set even when nothing of it shows: the classic eaten

@@ -3,6 +3,8 @@
 #include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <algorithm>
 #include <string>
 
 namespace mog {
@@ -22,7 +24,9 @@ constexpr int kindPictureRows = 11;
 } // namespace
 
 // The level, the eaten count out of the target (the count alone on the endless level) and,
-// on a level that wants one kind, a picture of that kind, right to left.
+// on a level that wants one kind, a picture of that kind, right to left. A bite that eats
+// two at once, or one during the congratulation, takes the count past the target: the
+// progress never reads more than the target.
 void Ingame::drawProgress(sf::RenderTarget& target)
 {
     int right = progressRight;
@@ -33,13 +37,24 @@ void Ingame::drawProgress(sf::RenderTarget& target)
     }
     std::string count = std::to_string(eatenCount);
     if (level().eatTarget != endless)
-        count += "/" + std::to_string(level().eatTarget);
+        count = std::to_string(std::min(eatenCount, level().eatTarget)) + "/" + std::to_string(level().eatTarget);
     const std::string levelName = "Level " + std::to_string(levelIndex + 1);
     glyphSprite.setColor(sf::Color::White);
-    right -= textWidth(glyphSprite, count);
-    drawStreetText(target, count, right, progressTextY);
-    right -= progressGap + textWidth(glyphSprite, levelName);
-    drawStreetText(target, levelName, right, progressTextY);
+    const int countX = right - textWidth(glyphSprite, count);
+    const int levelX = countX - progressGap - textWidth(glyphSprite, levelName);
+    drawProgressBacking(target, levelX, right);
+    drawStreetText(target, count, countX, progressTextY);
+    drawStreetText(target, levelName, levelX, progressTextY);
+}
+
+// One dark band under the whole line, edges included, so that no star shows through the
+// gaps between its words and splits them.
+void Ingame::drawProgressBacking(sf::RenderTarget& target, int left, int right)
+{
+    sf::RectangleShape backing({static_cast<float>(right - left + 1), static_cast<float>(glyphHeight + 2)});
+    backing.setPosition(static_cast<float>(left - 1), progressTextY - 1);
+    backing.setFillColor(textEdgeColour);
+    target.draw(backing);
 }
 
 // Edged like the text, so that a dark figure shows on the night sky.

@@ -3,6 +3,8 @@
 #include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
+#include <cmath>
+
 namespace mog {
 
 namespace {
@@ -12,6 +14,8 @@ constexpr std::int32_t showSteps = 200;
 // The result lines' distance below the title's top, and from each other.
 constexpr std::int32_t resultLineDrop = 14;
 constexpr std::int32_t bestLineDrop = 24;
+// The line that says when the menu comes stands on the canvas's last line of text.
+constexpr std::int32_t promptY = 84;
 
 const std::string& gameOverText()
 {
@@ -88,10 +92,20 @@ void GameOver::draw(sf::RenderTarget& target)
     drawCentred(target, gameOverText(), y);
     drawCentred(target, resultLine, y + resultLineDrop);
     drawCentred(target, bestLine, y + bestLineDrop);
+    if (!app->settings.classic && fadeIn == 0 && !leaving)
+        drawCentred(target, menuPrompt(), promptY);
     if (leaving)
         drawFadeOverlay(target, fontSprite, fadeStep);
     if (fadeIn != 0)
         drawFadeOverlay(target, fontSprite, fadeIn);
+}
+
+// No key goes on from here: the screen is deaf and leaves for the menu by itself. It says
+// when, in whole seconds at the speed the game runs, so that the player waits for it.
+std::string GameOver::menuPrompt() const
+{
+    const double left = (showSteps + 1 - showTimer) * app->stepPace().asSeconds();
+    return "Menu in " + std::to_string(static_cast<int>(std::ceil(left)));
 }
 
 void GameOver::drawCentred(sf::RenderTarget& target, const std::string& text, std::int32_t y)

@@ -32,6 +32,8 @@ public:
     bool handleEvent(const sf::Event& event) override;
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
+    // What the canvas's last line says while the screen waits: when the menu comes.
+    std::string menuPrompt() const;
 
 private:
     void advanceFade();

@@ -3,8 +3,8 @@
 #include "gfx/BitmapText.hpp"
 #include "gfx/Palette.hpp"
 #include "save/KeyNames.hpp"
-#include "save/Rebinding.hpp"
 
+#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Window/Joystick.hpp>
 #include <algorithm>
 #include <array>
@@ -22,6 +22,14 @@ constexpr int nameX = 9;
 constexpr int keyX = 74;
 constexpr int rightEdge = 165;
 constexpr int columnGap = 4;
+// The chosen line's description stands on the canvas's last line of text.
+constexpr int descriptionY = 84;
+// A rebinding that moves another action says so for two seconds.
+constexpr std::int32_t movedNoticeSteps = 60;
+// The marks that show more lines above or below the shown ones stand in the first and the
+// last shown line, between the names and what follows them.
+constexpr int listScrollMarkX = 84;
+constexpr int controlsScrollMarkX = keyX - columnGap - 1;
 constexpr std::int32_t volumeStep = 10;
 // The picture behind the options, darkened so that the text stands out.
 const sf::Color stillShade(60, 60, 60);
@@ -69,6 +77,60 @@ std::string unusedLinesNote(std::size_t lines)
 {
     return std::to_string(lines) + (lines == 1 ? " line" : " lines") + " of the settings file not used";
 }
+
+// A small arrow, 5 pixels wide and 3 high, on a black plate a pixel wider all round, its
+// top left corner at (x, y).
+void drawScrollMark(sf::RenderTarget& target, int x, int y, bool up)
+{
+    sf::VertexArray pixels(sf::Quads);
+    const auto addBlock = [&](int left, int top, int width, int height, sf::Color colour) {
+        const auto l = static_cast<float>(left);
+        const auto t = static_cast<float>(top);
+        const auto r = static_cast<float>(left + width);
+        const auto b = static_cast<float>(top + height);
+        pixels.append({{l, t}, colour});
+        pixels.append({{r, t}, colour});
+        pixels.append({{r, b}, colour});
+        pixels.append({{l, b}, colour});
+    };
+    addBlock(x - 1, y - 1, 7, 5, textEdgeColour);
+    for (int row = 0; row < 3; ++row) {
+        const int width = up ? 2 * row + 1 : 5 - 2 * row;
+        addBlock(x + (5 - width) / 2, y + row, width, 1, textColour);
+    }
+    target.draw(pixels);
+}
+
+// The marks beside the shown lines, from the first shown row to the last, when the list
+// goes on above or below them.
+void drawScrollMarks(sf::RenderTarget& target, int x, std::int32_t firstRow, std::int32_t lastRow, bool above,
+                     bool below)
+{
+    constexpr int markDrop = 2;
+    if (above)
+        drawScrollMark(target, x, topRow + firstRow * rowPitch + markDrop, true);
+    if (below)
+        drawScrollMark(target, x, topRow + lastRow * rowPitch + markDrop, false);
+}
+
+// The first key or button in a setting's value, with a "+" when it has more.
+std::string firstOf(const std::string& value)
+{
+    const std::size_t comma = value.find(',');
+    return comma == std::string::npos ? value : value.substr(0, comma) + "+";
+}
+
+// "Pause moved to Left", or shorter where that would not fit on one line, so that the controls
+// list below stays where it is.
+std::string movedNotice(const sf::Sprite& font, const std::string& action, const std::string& now, bool pad)
+{
+    const std::string lost = pad ? "no button now" : "no key now";
+    const std::string place = (pad ? "pad " : "") + firstOf(now);
+    const std::string said = now.empty() ? action + " has " + lost : action + " moved to " + place;
+    if (textWidth(font, said) <= rightEdge - markX)
+        return said;
+    return now.empty() ? action + ": " + lost : action + " to " + place;
+}
 } // namespace
 
 bool Options::load()
@@ -89,6 +151,15 @@ void Options::openOver(const sf::Texture& behind)
     firstControlShown = 0;
     capturing = false;
     notice.clear();
+    moved.clear();
+    movedSteps = 0;
+    firstLineShown = 0;
+}
+
+void Options::step()
+{
+    if (movedSteps > 0 && --movedSteps == 0)
+        moved.clear();
 }
 
 void Options::close()
@@ -273,6 +344,7 @@ void Options::takeKey(sf::Keyboard::Key key)
     notice = rebinding.refusal;
     if (!rebinding.changed.empty())
         keeper->change(changed, rebinding.changed);
+    tellMoved(rebinding, keyPrefix);
 }
 
 // The pad's back button cancels as Escape does.
@@ -289,6 +361,24 @@ void Options::takeButton(unsigned button)
     notice = rebinding.refusal;
     if (!rebinding.changed.empty())
         keeper->change(changed, rebinding.changed);
+    tellMoved(rebinding, padPrefix);
+}
+
+// "Pause moved to Left": another action that had the key or button now has the chosen
+// action's old ones, and the player learns where it went.
+void Options::tellMoved(const Rebinding& rebinding, const std::string& prefix)
+{
+    const Settings& settings = keeper->current();
+    if (settings.classic)
+        return;
+    const std::string chosen = prefix + actions[static_cast<std::size_t>(controlLine)].name;
+    const bool pad = prefix == padPrefix;
+    for (const std::string& name : rebinding.changed) {
+        if (name == chosen)
+            continue;
+        moved = movedNotice(glyphSprite, capitalised(name.substr(prefix.size())), settingValue(settings, name), pad);
+        movedSteps = movedNoticeSteps;
+    }
 }
 
 std::string Options::lineValue(std::int32_t listLine) const
@@ -323,6 +413,8 @@ std::vector<std::string> Options::header() const
         text = notice;
     else if (capturing)
         text = capturePrompt;
+    else if (!moved.empty())
+        text = moved;
     else if (!inControls && keeper->unusedLines() > 0)
         text = unusedLinesNote(keeper->unusedLines());
     return brokenLines(glyphSprite, text, markX, rightEdge);
@@ -347,15 +439,35 @@ void Options::draw(sf::RenderTarget& target)
         drawList(target, firstRow);
 }
 
+// The classic look shows every line and no description; the new look keeps the canvas's last
+// line for the chosen line's description, and scrolls the list when it does not fit over it.
 void Options::drawList(sf::RenderTarget& target, std::int32_t firstRow)
 {
-    for (std::int32_t listLine = 0; listLine < lineCount; ++listLine)
+    const bool classic = keeper->current().classic;
+    const std::int32_t rows = classic ? lineCount : std::min(lineCount, (descriptionY - topRow) / rowPitch - firstRow);
+    firstLineShown = std::min(std::clamp(firstLineShown, line - rows + 1, line), lineCount - rows);
+    for (std::int32_t row = 0; row < rows; ++row) {
+        const std::int32_t listLine = firstLineShown + row;
         drawRow(target,
-                firstRow + listLine,
+                firstRow + row,
                 lineNames[static_cast<std::size_t>(listLine)],
                 "",
                 lineValue(listLine),
                 listLine == line);
+    }
+    if (classic)
+        return;
+    drawScrollMarks(
+        target, listScrollMarkX, firstRow, firstRow + rows - 1, firstLineShown > 0, firstLineShown + rows < lineCount);
+    drawDescription(target);
+}
+
+void Options::drawDescription(sf::RenderTarget& target)
+{
+    const std::string description = lineDescriptions[static_cast<std::size_t>(line)];
+    glyphSprite.setColor(chosenColour);
+    drawEdgedText(
+        target, glyphSprite, description, (rightEdge + markX - textWidth(glyphSprite, description)) / 2, descriptionY);
 }
 
 void Options::drawControls(sf::RenderTarget& target, std::int32_t firstRow)
@@ -376,6 +488,13 @@ void Options::drawControls(sf::RenderTarget& target, std::int32_t firstRow)
             capturing && chosen ? waitingForKey : settingValue(settings, keyPrefix + actions[action].name);
         drawRow(target, row, capitalised(actions[action].name), keys, pad, chosen);
     }
+    if (!settings.classic)
+        drawScrollMarks(target,
+                        controlsScrollMarkX,
+                        firstRow,
+                        firstRow + last - firstControlShown - 1,
+                        firstControlShown > 0,
+                        last <= resetLine);
 }
 
 void Options::drawRow(sf::RenderTarget& target, std::int32_t row, const std::string& name, const std::string& middle,

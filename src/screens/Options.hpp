@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save/Rebinding.hpp"
 #include "save/SettingsKeeper.hpp"
 #include "shell/SoundEffects.hpp"
 
@@ -8,6 +9,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace mog {
@@ -32,6 +34,20 @@ public:
         BackLine,
     };
     static constexpr std::int32_t lineCount = BackLine + 1;
+    // What each line does, in the order of Line, said at the bottom while it is chosen; each
+    // fits the canvas's width on one line.
+    static constexpr const char* lineDescriptions[] = {
+        "Music: the tune's volume",
+        "Effects: the sounds' volume",
+        "Fullscreen: fill the screen",
+        "Speed: slower is easier",
+        "Calm: no flashing colours",
+        "Hints: tips while you play",
+        "Classic: old look, no helps",
+        "Controls: keys and buttons",
+        "Back: leave the options",
+    };
+    static_assert(std::size(lineDescriptions) == lineCount, "every line of the options has a description");
     // The controls list: one line per action, then this one.
     static constexpr auto resetLine = static_cast<std::int32_t>(actionCount);
     // The controls list shows this many of its lines at a time, under its title.
@@ -50,6 +66,12 @@ public:
     bool captureArmed = false;
     // Said instead of the title until the next key: why a key was refused.
     std::string notice;
+    // Said instead of the title for movedSteps steps: where a rebinding moved another action.
+    std::string moved;
+    std::int32_t movedSteps = 0;
+    // The first of the list's lines shown, when they do not all fit over the chosen line's
+    // description.
+    std::int32_t firstLineShown = 0;
     sf::Texture still;
     sf::Texture fontTexture;
     sf::Sprite glyphSprite;
@@ -63,6 +85,8 @@ public:
     // it was taken for the chosen action (or cancelled the capture).
     bool capture(const sf::Event& event);
     void draw(sf::RenderTarget& target);
+    // One fixed step while they are open: a moved action's notice counts down.
+    void step();
 
 private:
     void pressInList(sf::Keyboard::Key key);
@@ -74,10 +98,12 @@ private:
     void chooseControl();
     void takeKey(sf::Keyboard::Key key);
     void takeButton(unsigned button);
+    void tellMoved(const Rebinding& rebinding, const std::string& prefix);
     void close();
     std::string lineValue(std::int32_t listLine) const;
     std::vector<std::string> header() const;
     void drawList(sf::RenderTarget& target, std::int32_t firstRow);
+    void drawDescription(sf::RenderTarget& target);
     void drawControls(sf::RenderTarget& target, std::int32_t firstRow);
     void drawRow(sf::RenderTarget& target, std::int32_t row, const std::string& name, const std::string& middle,
                  const std::string& right, bool chosen);

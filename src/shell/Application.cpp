@@ -375,6 +375,7 @@ bool Application::runSteps(std::int64_t steps)
         records.saveAgain();
         settingsFile.saveAgain();
         soundSwitch.step();
+        options.step();
         flashes.step();
         if (focusAwaitedSteps > 0 && --focusAwaitedSteps == 0 && !endFocusWait())
             return false;
@@ -453,6 +454,8 @@ void Application::paintWindow()
     picture.setPosition(static_cast<float>(offsetX), static_cast<float>(offsetY));
     window.draw(picture);
     soundSwitch.draw(window, picture.getTransform(), canvasWidth());
+    if (!settings.classic)
+        soundSwitch.drawMutedMark(window, picture.getGlobalBounds(), static_cast<float>(std::min(scaleX, scaleY)));
 }
 
 // The backdrop: one faint random stripe per block row, top to bottom, in one draw call. Faint

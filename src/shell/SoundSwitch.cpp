@@ -2,19 +2,18 @@
 
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace mog {
 
 namespace {
 constexpr float fullVolume = 100.f;
-// The sign is drawn pixel for pixel from these rows: '#' the speaker, '~' its waves, 'x'
-// the cross, anything else the black plate behind them.
-constexpr int signWidth = 11;
-constexpr int signHeight = 9;
+// The sign's pixels in from the canvas's corner, and the mark's from the target's.
 constexpr int signMargin = 2;
-using SignRows = std::array<const char*, signHeight>;
-const SignRows soundOnSign = {
+// '#' the speaker, '~' its waves, 'x' the cross, anything else the black plate behind them.
+const SoundSwitch::SignRows soundOnSign = {
     "...........",
     "....#...~..",
     "...##.~..~.",
@@ -25,7 +24,7 @@ const SignRows soundOnSign = {
     "....#...~..",
     "...........",
 };
-const SignRows mutedSign = {
+const SoundSwitch::SignRows mutedSign = {
     "...........",
     "....#......",
     "...##.x...x",
@@ -86,15 +85,33 @@ void SoundSwitch::draw(sf::RenderTarget& target, const sf::Transform& canvasToTa
 {
     if (signTimer == 0)
         return;
-    const SignRows& rows = muted ? mutedSign : soundOnSign;
     const float left = static_cast<float>(canvasWidth) - signWidth - signMargin;
-    const float top = signMargin;
+    drawSign(target, muted ? mutedSign : soundOnSign, sf::Transform(canvasToTarget).translate(left, signMargin));
+}
+
+void SoundSwitch::drawMutedMark(sf::RenderTarget& target, const sf::FloatRect& canvasOnTarget, float canvasPixel) const
+{
+    if (!muted || signTimer > 0)
+        return;
+    const sf::Vector2f size = target.getView().getSize();
+    const float roomRight = size.x - (canvasOnTarget.left + canvasOnTarget.width);
+    const float roomBelow = size.y - (canvasOnTarget.top + canvasOnTarget.height);
+    float pixel = std::max(std::floor(canvasPixel), 1.f);
+    while (pixel > 1 && (signWidth + signMargin) * pixel > roomRight && (signHeight + signMargin) * pixel > roomBelow)
+        --pixel;
+    sf::Transform place;
+    place.translate(size.x - (signWidth + signMargin) * pixel, size.y - (signHeight + signMargin) * pixel);
+    drawSign(target, mutedSign, place.scale(pixel, pixel));
+}
+
+void SoundSwitch::drawSign(sf::RenderTarget& target, const SignRows& rows, const sf::Transform& place)
+{
     sf::VertexArray pixels(sf::Quads);
     for (int y = 0; y < signHeight; ++y) {
         for (int x = 0; x < signWidth; ++x)
-            addPixel(pixels, left + x, top + y, colourOf(rows[y][x]));
+            addPixel(pixels, static_cast<float>(x), static_cast<float>(y), colourOf(rows[y][x]));
     }
-    target.draw(pixels, canvasToTarget);
+    target.draw(pixels, place);
 }
 
 } // namespace mog

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Transform.hpp>
+#include <array>
 #include <cstdint>
 
 namespace mog {
@@ -13,6 +15,10 @@ namespace mog {
 class SoundSwitch {
 public:
     static constexpr std::int32_t signSteps = 30;
+    // The sign is drawn pixel for pixel from rows of this many characters.
+    static constexpr int signWidth = 11;
+    static constexpr int signHeight = 9;
+    using SignRows = std::array<const char*, signHeight>;
 
     bool muted = false;
     std::int32_t signTimer = 0;
@@ -25,6 +31,14 @@ public:
     // Draws the sign over the shown canvas while it shows, in canvas pixels placed on the
     // target by canvasToTarget; nothing otherwise.
     void draw(sf::RenderTarget& target, const sf::Transform& canvasToTarget, unsigned canvasWidth) const;
+    // While muted, once the sign has gone, the muted sign stays as a mark in the bottom right
+    // corner of the target, beside or below the canvas, where it covers no play and no text on
+    // any screen. Its pixels are as big as the canvas's, or smaller where the room round the
+    // canvas is less; a canvas that fills the target to its corner has it over that corner.
+    void drawMutedMark(sf::RenderTarget& target, const sf::FloatRect& canvasOnTarget, float canvasPixel) const;
+
+private:
+    static void drawSign(sf::RenderTarget& target, const SignRows& rows, const sf::Transform& place);
 };
 
 } // namespace mog
