@@ -84,8 +84,6 @@ void Tutorial::countDown()
 // The hint that stands counts its time; those that have stood theirs count their rest.
 void Tutorial::timeHints(const Ingame& game)
 {
-    if (!game.atHole)
-        pointerSteps = 0;
     const Hint shown = hint(game);
     for (std::size_t each = 0; each < hintCount; ++each) {
         if (!timed(static_cast<Hint>(each)))
@@ -104,8 +102,11 @@ void Tutorial::see(Action action)
 }
 
 // Up climbs into a back hole, Down into a front one: the holes lie above and below the band.
+// Out of its hole the monster shows whole, and needs no pointing out.
 void Tutorial::watchHoles(const Ingame& game)
 {
+    if (!game.atHole)
+        pointerSteps = 0;
     if (game.atHole && !wasInHole) {
         learnt.hide = true;
         see(game.holeIndex <= lastBackHole ? ClimbUp : ClimbDown);
