@@ -568,7 +568,7 @@ TEST_F(OptionsInPlay, ScrolledListsMarkWhereTheyGoOn)
     replay.tap(sf::Keyboard::P);
     ASSERT_TRUE(options().open);
     reachControl(leftLine);
-    constexpr unsigned controlsColumn = 69;
+    constexpr unsigned controlsColumn = 67;
     constexpr int controlsFirstRow = 1, controlsLastRow = 10;
     EXPECT_EQ(markInk(replay.picture(), controlsFirstRow, controlsColumn), 0);
     EXPECT_GT(markInk(replay.picture(), controlsLastRow, controlsColumn), 0);
