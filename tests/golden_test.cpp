@@ -382,6 +382,11 @@ TEST_F(GoldenOptions, OverTheMenuWithTheControlsList)
     replay.tap(sf::Keyboard::Return);
     ASSERT_TRUE(replay.app.options.capturing);
     expectGolden("controls_waiting_for_a_key");
+
+    // Pause takes bite's key, and bite moves to pause's.
+    replay.tap(sf::Keyboard::Space);
+    ASSERT_EQ(replay.app.options.moved, "Bite moved to P");
+    expectGolden("controls_key_moved");
 }
 
 TEST_F(GoldenLook, DemoWithItsSignAndACaption)
@@ -472,6 +477,22 @@ TEST_F(GoldenNewLook, ProgressOnAOneKindLevel)
     reachOneKindLevel();
     huntUntilFirstCatch();
     expectGolden("new_look_progress");
+}
+
+// The health bar with one heart left: the two empty ones outlined against the night sky.
+TEST_F(GoldenNewLook, EmptyHeartsOutlined)
+{
+    reachGame();
+    game().health = 1;
+    replay.runUntil(replay.steps + 2);
+    expectGolden("new_look_empty_hearts");
+}
+
+// The game over says on its last line when the menu comes.
+TEST_F(GoldenNewLook, GameOverSaysWhenTheMenuComes)
+{
+    reachGameOver();
+    expectGolden("new_look_game_over");
 }
 
 // Paused, the objective stands in the middle with the keys, for as long as the pause lasts.

@@ -556,25 +556,24 @@ TEST_F(OptionsInPlay, ScrolledListsMarkWhereTheyGoOn)
     // The unused line takes a second title row, so that the list does not fit.
     startOn("speed = 33\n");
     openFromMenu();
+    const auto expectMarks = [&](unsigned column, int firstRow, int lastRow, bool above, bool below) {
+        const sf::Image picture = replay.picture();
+        EXPECT_EQ(markInk(picture, firstRow, column) > 0, above) << "above, at step " << replay.steps;
+        EXPECT_EQ(markInk(picture, lastRow, column) > 0, below) << "below, at step " << replay.steps;
+    };
     constexpr unsigned listColumn = 84;
-    constexpr int listFirstRow = 2, listLastRow = 9;
-    EXPECT_EQ(markInk(replay.picture(), listFirstRow, listColumn), 0);
-    EXPECT_GT(markInk(replay.picture(), listLastRow, listColumn), 0);
+    expectMarks(listColumn, 2, 9, false, true);
     tapTimes(sf::Keyboard::Down, Options::BackLine);
-    EXPECT_GT(markInk(replay.picture(), listFirstRow, listColumn), 0);
-    EXPECT_EQ(markInk(replay.picture(), listLastRow, listColumn), 0);
+    expectMarks(listColumn, 2, 9, true, false);
 
     replay.tap(sf::Keyboard::Escape);
     replay.tap(sf::Keyboard::P);
     ASSERT_TRUE(options().open);
     reachControl(leftLine);
-    constexpr unsigned controlsColumn = 69;
-    constexpr int controlsFirstRow = 1, controlsLastRow = 10;
-    EXPECT_EQ(markInk(replay.picture(), controlsFirstRow, controlsColumn), 0);
-    EXPECT_GT(markInk(replay.picture(), controlsLastRow, controlsColumn), 0);
+    constexpr unsigned controlsColumn = 67;
+    expectMarks(controlsColumn, 1, 10, false, true);
     tapTimes(sf::Keyboard::Down, Options::resetLine);
-    EXPECT_GT(markInk(replay.picture(), controlsFirstRow, controlsColumn), 0);
-    EXPECT_EQ(markInk(replay.picture(), controlsLastRow, controlsColumn), 0);
+    expectMarks(controlsColumn, 1, 10, true, false);
 }
 
 // A key taken from another action says for two seconds where that action went, on one line:

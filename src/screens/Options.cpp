@@ -27,9 +27,11 @@ constexpr int descriptionY = 84;
 // A rebinding that moves another action says so for two seconds.
 constexpr std::int32_t movedNoticeSteps = 60;
 // The marks that show more lines above or below the shown ones stand in the first and the
-// last shown line, between the names and what follows them.
+// last shown line, between the names and what follows them: in the controls, a pixel clear of
+// the keys.
+constexpr int scrollMarkWidth = 5;
 constexpr int listScrollMarkX = 84;
-constexpr int controlsScrollMarkX = keyX - columnGap - 1;
+constexpr int controlsScrollMarkX = keyX - scrollMarkWidth - 2;
 constexpr std::int32_t volumeStep = 10;
 // The picture behind the options, darkened so that the text stands out.
 const sf::Color stillShade(60, 60, 60);
@@ -78,8 +80,8 @@ std::string unusedLinesNote(std::size_t lines)
     return std::to_string(lines) + (lines == 1 ? " line" : " lines") + " of the settings file not used";
 }
 
-// A small arrow, 5 pixels wide and 3 high, on a black plate a pixel wider all round, its
-// top left corner at (x, y).
+// A small arrow, scrollMarkWidth pixels wide and 3 high, on a black plate a pixel wider all
+// round, its top left corner at (x, y).
 void drawScrollMark(sf::RenderTarget& target, int x, int y, bool up)
 {
     sf::VertexArray pixels(sf::Quads);
@@ -93,10 +95,11 @@ void drawScrollMark(sf::RenderTarget& target, int x, int y, bool up)
         pixels.append({{r, b}, colour});
         pixels.append({{l, b}, colour});
     };
-    addBlock(x - 1, y - 1, 7, 5, textEdgeColour);
-    for (int row = 0; row < 3; ++row) {
-        const int width = up ? 2 * row + 1 : 5 - 2 * row;
-        addBlock(x + (5 - width) / 2, y + row, width, 1, textColour);
+    constexpr int rows = (scrollMarkWidth + 1) / 2;
+    addBlock(x - 1, y - 1, scrollMarkWidth + 2, rows + 2, textEdgeColour);
+    for (int row = 0; row < rows; ++row) {
+        const int width = up ? 2 * row + 1 : scrollMarkWidth - 2 * row;
+        addBlock(x + (scrollMarkWidth - width) / 2, y + row, width, 1, textColour);
     }
     target.draw(pixels);
 }
