@@ -1,5 +1,6 @@
 #include "game/Ingame.hpp"
 
+#include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
 namespace mog {
@@ -46,6 +47,7 @@ void Ingame::setUpSprites()
     monsterSprite.setOrigin(bounds.width / 2, bounds.height / 2);
     lifebarSprite.setTexture(textures[lifebarTexture]);
     lifebarSprite.setPosition(lifebarPosition);
+    addEdgedGlyphs(textures[fontTexture]);
     glyphSprite.setTexture(textures[fontTexture]);
 }
 
