@@ -139,8 +139,12 @@ void drawEdgedGlyphByGlyph(sf::RenderTarget& target, sf::Sprite& sprite, const s
 
 TEST_F(BitmapTextTest, AStringDrawnInOneGoMatchesItDrawnGlyphByGlyph)
 {
+    // The game's font with its edges added: opaque edges at scale 1 take them, the others
+    // go glyph by glyph.
     sf::Texture gameFont;
     ASSERT_TRUE(gameFont.loadFromFile(std::string(GUTTERBITE_SOURCE_DIR) + "/res/font.png"));
+    mog::addEdgedGlyphs(gameFont);
+    ASSERT_GT(gameFont.getSize().y, static_cast<unsigned>(mog::glyphHeight));
     const sf::Color halfDark(0, 0, 0, 128);
     const sf::Color fadingGold(220, 215, 27, 100);
     const sf::Color gold(220, 215, 27);
@@ -163,6 +167,8 @@ TEST_F(BitmapTextTest, AStringDrawnInOneGoMatchesItDrawnGlyphByGlyph)
         {"Up: hide", 0, 0, 1, mog::keepColour, sf::Color::White, true, halfDark},
         {"Hi", 100, 60, 2, mog::keepColour, fadingGold, true, halfDark},
         {"", 20, 20, 1, mog::keepColour, gold, true, mog::textEdgeColour},
+        {"Level 1 0/10", 166, 3, 1, mog::keepColour, sf::Color::White, true, mog::textEdgeColour},
+        {"~#@WM", 40, -1, 1, mog::keepColour, fadingGold, true, sf::Color(90, 20, 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\" at scale " + std::to_string(c.scale));

@@ -1,5 +1,6 @@
 #include "game/Ingame.hpp"
 
+#include "gfx/BitmapText.hpp"
 #include "shell/Application.hpp"
 
 namespace mog {
@@ -57,6 +58,7 @@ void Ingame::setUpSprites()
     lifebarSprite.setTexture(textures[lifebarTexture]);
     lifebarSprite.setPosition(lifebarPosition);
     emptyHeartShape.loadFromImage(silhouette(textures[lifebarTexture].copyToImage()));
+    addEdgedGlyphs(textures[fontTexture]);
     glyphSprite.setTexture(textures[fontTexture]);
 }
 

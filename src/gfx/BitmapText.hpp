@@ -40,6 +40,12 @@ inline const sf::Color textEdgeColour = sf::Color::Black;
 void drawEdgedText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::string& text, std::int32_t x,
                    std::int32_t y, sf::Color edgeColour = textEdgeColour);
 
+// Adds under the glyphs of a font image of one row of cells the edge drawEdgedText draws
+// round each, so that it takes one quad a glyph instead of eight. The pictures stay the same
+// to the pixel; a font with glyphs other than opaque white on clear is left as it is (its
+// edges are then drawn glyph by glyph, eight times).
+void addEdgedGlyphs(sf::Texture& font);
+
 // The width drawText gives one line of text: one advance per character, the gap after the
 // last glyph included, so that 15 characters at scale 1 take 90 pixels.
 int textWidth(const sf::Sprite& fontSprite, const std::string& text);

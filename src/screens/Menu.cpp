@@ -62,6 +62,7 @@ bool Menu::loadImages()
         if (!menuTextures[i].loadFromFile(menuTexturePaths[i]))
             return false;
     }
+    addEdgedGlyphs(menuTextures[menuFontImage]);
     backgroundSprite.setTexture(menuTextures[menuStreetImage]);
     fontSprite.setTexture(menuTextures[menuFontImage]);
     menuMonsterSprite.setTexture(menuTextures[menuMonsterImage]);

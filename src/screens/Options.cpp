@@ -140,6 +140,7 @@ bool Options::load()
 {
     if (!fontTexture.loadFromFile(optionsFontPath))
         return false;
+    addEdgedGlyphs(fontTexture);
     glyphSprite.setTexture(fontTexture);
     return true;
 }
