@@ -5,6 +5,7 @@
 #include "game/StreetActor.hpp"
 #include "game/Tables.hpp"
 #include "game/Tutorial.hpp"
+#include "save/Settings.hpp"
 #include "shell/Module.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -58,6 +59,9 @@ public:
     bool keyRight = false;
     std::int32_t biteTimer = 0;
     sf::Sprite lifebarSprite;
+    // The hearts this run started with, from the settings at its start (3 in a demo): every
+    // level starts with them all.
+    std::int32_t hearts = Settings::classicHearts;
     std::int32_t health = 0;
     std::int32_t hurtTimer = 0;
     std::list<FloatingText> floatingTexts;

@@ -25,6 +25,7 @@ public:
         EffectsLine,
         FullscreenLine,
         SpeedLine,
+        HeartsLine,
         CalmLine,
         HintsLine,
         ClassicLine,
