@@ -389,6 +389,27 @@ TEST_F(GoldenOptions, OverTheMenuWithTheControlsList)
     expectGolden("controls_key_moved");
 }
 
+// Nine hearts, three of them lost, fit the top left corner on a level whose progress, with
+// its wanted kind, is among the widest.
+class GoldenNineHearts : public GoldenLook {
+protected:
+    GoldenNineHearts() { settings = "hearts = 9\n"; }
+};
+
+TEST_F(GoldenNineHearts, ClearOfTheProgress)
+{
+    reachGame();
+    while (game().levelIndex < 9)
+        game().advanceLevel();
+    ASSERT_TRUE(passUntil([&] { return game().fadeIn == 0 && !game().floatingTexts.empty(); }));
+    // The objective, which covers the bar for its first seconds, gone.
+    game().floatingTexts.clear();
+    game().health = 6;
+    game().eatenCount = 9;
+    replay.pass();
+    expectGolden("nine_hearts");
+}
+
 TEST_F(GoldenLook, DemoWithItsSignAndACaption)
 {
     reachFinishedMenu();

@@ -24,6 +24,25 @@ TEST_F(IngameTest, EnteringAgainAfterALeaveStartsWithNoLeaveUnderWay)
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
+// A run takes its hearts from the settings when it starts and keeps them from level to level,
+// whatever the options say meanwhile; a demo plays with 3.
+TEST_F(IngameTest, ARunKeepsTheHeartsItStartedWith)
+{
+    app.settings.hearts = 9;
+    game->enter();
+    EXPECT_EQ(game->health, 9);
+    game->health = 2;
+    app.settings.hearts = 5;
+    game->advanceLevel();
+    EXPECT_EQ(game->hearts, 9);
+    EXPECT_EQ(game->health, 9) << "every level starts with all the run's hearts";
+    game->enter();
+    EXPECT_EQ(game->health, 5) << "the next run";
+    game->startDemo(0);
+    EXPECT_EQ(game->hearts, 3);
+    EXPECT_EQ(game->health, 3);
+}
+
 TEST_F(IngameTest, InitSetsUpTheSpritesAndStartsLevelZero)
 {
     EXPECT_EQ(game->monsterSprite.getTextureRect(), sf::IntRect(0, 0, 15, 15));

@@ -302,6 +302,27 @@ TEST_F(IngameTest, AHitGivesImmunityFor50StepsInTheBandOnly)
     EXPECT_EQ(game->health, 1) << "hit again in the 51st band step";
 }
 
+// A car waiting on the road hits the monster each time its immunity runs out.
+TEST_F(IngameTest, ARunOfFiveHeartsSurvivesFourHitsAndEndsOnTheFifth)
+{
+    app.settings.hearts = 5;
+    game->enter();
+    startRunning();
+    placeMonster(120, 68);
+    addCar(100, nearLane, 1e-9);
+    log.clear();
+    update();
+    for (int hit = 2; hit <= 4; ++hit)
+        update(51);
+    EXPECT_EQ(game->health, 1);
+    EXPECT_FALSE(game->leaving);
+    EXPECT_TRUE(log.empty());
+    update(51);
+    EXPECT_EQ(game->health, 0);
+    EXPECT_TRUE(game->leaving);
+    EXPECT_EQ(log, std::vector<std::string>{"3:enter"});
+}
+
 TEST_F(IngameTest, TwoCarsCanHitInOneStepAndGameOverStartsOnlyAtZero)
 {
     startRunning(1);

@@ -32,7 +32,7 @@ open_options p || fail "P did not open the options on the title menu: $(cat "$se
 keys Down Down Down Left
 saved "speed = 90" || fail "the speed is not saved: $(cat "$settings")"
 # Down to the controls, down to pause, Return, and Q for its key.
-keys Down Down Down Down Return Down Down Down Down Down Down Return q
+keys Down Down Down Down Down Return Down Down Down Down Down Down Return q
 saved "key.pause = Q" || fail "the new pause key is not saved: $(cat "$settings")"
 keys Escape Escape
 "$close_window" "$wid"

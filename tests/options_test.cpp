@@ -158,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "speed",
                    "90",
                    "# mine\nspeed = 90   # slow\nvolume = 11\ncalm = off\n"},
+        ChangeCase{"Hearts", Options::HeartsLine, sf::Keyboard::Right, "hearts", "5", playersFile + "hearts = 5\n"},
         ChangeCase{"Calm",
                    Options::CalmLine,
                    sf::Keyboard::Return,
@@ -168,6 +169,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{
             "Classic", Options::ClassicLine, sf::Keyboard::Left, "classic", "on", playersFile + "classic = on\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Left and Right step through 3, 5 and 9 hearts and stop at either end; Return changes nothing.
+TEST_F(OptionsInPlay, TheHeartsStepThroughTheirChoicesAndStopAtTheEnds)
+{
+    startOn(commentOnly);
+    openFromMenu();
+    tapTimes(sf::Keyboard::Down, Options::HeartsLine);
+    replay.tap(sf::Keyboard::Left);
+    replay.tap(sf::Keyboard::Return);
+    EXPECT_EQ(replay.app.settings.hearts, 3);
+    EXPECT_EQ(fileText(), commentOnly);
+    for (const std::int32_t hearts : {5, 9, 9}) {
+        replay.tap(sf::Keyboard::Right);
+        EXPECT_EQ(replay.app.settings.hearts, hearts);
+    }
+    replay.tap(sf::Keyboard::Left);
+    EXPECT_EQ(fileText(), commentOnly + "hearts = 5\n");
+}
 
 TEST_F(OptionsInPlay, ChangingTheEffectsPlaysABiteAtTheNewVolume)
 {

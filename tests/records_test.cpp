@@ -110,6 +110,34 @@ TEST_F(RecordsTest, KeepsTheTenBestRankedWithTheOlderOfEqualRunsFirst)
     EXPECT_EQ(linesOf(again.best), linesOf(records.best));
 }
 
+// Runs of other hearts neither count against a run nor push it out of the ten kept.
+TEST_F(RecordsTest, RanksAndKeepsTheRunsOfEachNumberOfHeartsApart)
+{
+    const auto playWith = [&](std::int32_t hearts, std::int32_t level) {
+        records.startRun(hearts);
+        records.reachLevel(level);
+        records.endRun();
+    };
+    playWith(3, 2);
+    for (int i = 0; i < 11; ++i)
+        playWith(9, 5);
+    playWith(5, 1);
+    EXPECT_TRUE(records.endedIsBest) << "the first run of 5 hearts";
+    playWith(3, 1);
+    EXPECT_FALSE(records.endedIsBest);
+    EXPECT_EQ(records.bestWith(3).front().level, 2);
+    playWith(5, 3);
+    EXPECT_TRUE(records.endedIsBest) << "better than every run of 5 hearts, if not of 9";
+    EXPECT_EQ(records.bestWith(9).size(), mog::keptRuns);
+    EXPECT_EQ(records.bestWith(3).size(), 2u);
+    EXPECT_EQ(records.bestWith(5).size(), 2u);
+
+    mog::Records again;
+    again.file.path = records.file.path;
+    again.load();
+    EXPECT_EQ(linesOf(again.best), linesOf(records.best));
+}
+
 TEST_F(RecordsTest, ARunUnderWayIsSavedWhenALevelIsCompletedAndOnlyThen)
 {
     play(1, 3);
@@ -199,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\n",
                     {third, second},
                     "line 3 is not a run"},
-        DamagedCase{"OtherVersion", "gutterbite records 3\n" + second + "\n", {second}, "another version"},
+        DamagedCase{"OtherVersion", "gutterbite records 4\n" + second + "\n", {second}, "another version"},
         DamagedCase{"NoHeader", third + "\n", {third}, "first line"},
         DamagedCase{"OutOfRange",
                     header + "level 12 eaten 3 on 2026-12-01 20:15\n" + second +
@@ -228,7 +256,14 @@ TEST(RecordsFormat, RefusesEveryLineItWouldNotHaveWritten)
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5F0C2A9E",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e x",
-                                   "level 3 eaten 27 on 2026-12-01 20:15:07  by 5f0c2a9e"}) {
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07  by 5f0c2a9e",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 hearts 5",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 05",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 3",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 4",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 5 x",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e lives 5"}) {
         const mog::ParsedRecords parsed = mog::parseRecords(header + line + "\n");
         EXPECT_TRUE(parsed.runs.empty()) << '"' << line << '"';
         EXPECT_NE(parsed.problem, "") << '"' << line << '"';
@@ -236,6 +271,34 @@ TEST(RecordsFormat, RefusesEveryLineItWouldNotHaveWritten)
     const mog::ParsedRecords sound = mog::parseRecords(header + "level 11 eaten 99999 on 2026-02-28 23:59\n");
     EXPECT_EQ(sound.problem, "");
     ASSERT_EQ(sound.runs.size(), 1u);
+}
+
+// A run of 5 or 9 hearts says so at the end of its line, and only then is the file of the
+// version that knows hearts: a file of 3-heart runs is written as older games wrote it.
+TEST(RecordsFormat, NotesTheHeartsOfARunThatDidNotStartWithThree)
+{
+    const std::string three = "level 3 eaten 27 on 2026-12-16 09:40:12 by 5f0c2a9e";
+    const std::string five = "level 2 eaten 12 on 2026-12-16 09:50:40 by 91d4e07b hearts 5";
+    const std::string nine = "level 4 eaten 31 on 2026-12-17 07:02:11 by 5f0c2a9e hearts 9";
+    struct Case {
+        std::string text;
+        std::vector<std::int32_t> hearts;
+    };
+    for (const Case& c :
+         {Case{header + three + "\n", {3}},
+          Case{mog::heartsRecordsHeader + "\n" + nine + "\n" + three + "\n" + five + "\n", {9, 3, 5}}}) {
+        const mog::ParsedRecords parsed = mog::parseRecords(c.text);
+        EXPECT_EQ(parsed.problem, "") << c.text;
+        std::vector<std::int32_t> hearts;
+        for (const RunResult& run : parsed.runs)
+            hearts.push_back(run.hearts);
+        EXPECT_EQ(hearts, c.hearts) << c.text;
+        EXPECT_EQ(mog::recordsText(parsed.runs), c.text);
+    }
+    // Runs of the earlier versions started with 3 hearts.
+    const mog::ParsedRecords first = mog::parseRecords(mog::firstRecordsHeader + "\n" + third + "\n");
+    ASSERT_EQ(first.runs.size(), 1u);
+    EXPECT_EQ(first.runs[0].hearts, 3);
 }
 
 TEST(RecordsFile, MissingOrHoldingOnlyTheHeaderIsNoDamage)
@@ -515,6 +578,28 @@ TEST_F(RunTest, TheGameOverShowsTheRunAndTheBest)
     game().startGameOver();
     EXPECT_EQ(gameOver().resultLine, "Level 1, 0 eaten");
     EXPECT_EQ(gameOver().bestLine, "New best!");
+}
+
+// A run of 5 hearts, with a better run of 3 hearts in the file: its best is the best of 5.
+class FiveHeartRunTest : public RunTest {
+protected:
+    void SetUp() override
+    {
+        put(replay.app.records.file.path,
+            header + "level 5 eaten 40 on 2026-12-15 21:03:12 by 5f0c2a9e\n" +
+                "level 2 eaten 12 on 2026-12-16 09:50:40 by 91d4e07b hearts 5\n");
+        put(replay.app.settingsFile.file.path, "hearts = 5\n");
+        RunTest::SetUp();
+    }
+};
+
+TEST_F(FiveHeartRunTest, TheGameOverComparesItOnlyWithRunsOfFiveHearts)
+{
+    start();
+    EXPECT_EQ(game().health, 5);
+    game().startGameOver();
+    EXPECT_EQ(gameOver().bestLine, "Best: level 2, 12 eaten");
+    EXPECT_NE(savedText().find(" hearts 5\nlevel 1 eaten 0 on "), std::string::npos) << savedText();
 }
 
 } // namespace

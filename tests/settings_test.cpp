@@ -50,6 +50,7 @@ TEST(Settings, WithoutAFileEverythingIsAsTheGameShips)
     EXPECT_TRUE(settings.sound);
     EXPECT_FALSE(settings.fullscreen);
     EXPECT_EQ(settings.speed, 100);
+    EXPECT_EQ(settings.hearts, 3);
     EXPECT_FALSE(settings.calm);
     EXPECT_EQ(settings.music, 100);
     EXPECT_EQ(settings.effects, 100);
@@ -103,6 +104,11 @@ TEST(Settings, ReadsEveryKindOfLineAndRefusesBadOnesByTheirLine)
          {2},
          [](const Settings& s) {
              return s.speed == 90;
+         }},
+        {"hearts = 5\nhearts = 4\nhearts = 05\nhearts = 10\nhearts = -3\nhearts = 5 hearts\n",
+         {2, 3, 4, 5, 6},
+         [](const Settings& s) {
+             return s.hearts == 5;
          }},
         // A volume is any whole number from 0 to 100 in digits.
         {"music = 0\neffects = 100\n",
@@ -224,9 +230,9 @@ TEST(Settings, AComplaintSaysWhatWasWrongAndWhatHappensInstead)
     std::vector<SettingsComplaint> complaints;
     mog::readSettings("sound = loud\nkey.left = Lft\nkey.right = Space\npad.bite = 40\nspeed = 75\nsond = off\n"
                       "key.pause =\nspeed = 70\nspeed = 75\nkey.up = W\nkey.up = Wp\ncalm = on\ncalm = yes\n"
-                      "music = loud\neffects = 40\neffects = 140\n",
+                      "music = loud\neffects = 40\neffects = 140\nhearts = 4\n",
                       complaints);
-    ASSERT_EQ(complaints.size(), 12u);
+    ASSERT_EQ(complaints.size(), 13u);
     EXPECT_EQ(complaints[0].reason, "sound is on or off, not \"loud\"; it keeps its default, on");
     EXPECT_EQ(complaints[1].reason, "no key is called \"Lft\"; key.left keeps its default, Left");
     EXPECT_EQ(complaints[2].reason, "Space is already key.bite's; key.right keeps its default, Right");
@@ -241,6 +247,7 @@ TEST(Settings, AComplaintSaysWhatWasWrongAndWhatHappensInstead)
     EXPECT_EQ(complaints[9].reason, "calm is on or off, not \"yes\"; it keeps on");
     EXPECT_EQ(complaints[10].reason, "music is a volume from 0 to 100, not \"loud\"; it keeps its default, 100");
     EXPECT_EQ(complaints[11].reason, "effects is a volume from 0 to 100, not \"140\"; it keeps 40");
+    EXPECT_EQ(complaints[12].reason, "hearts is one of 3, 5 and 9, not \"4\"; it keeps its default, 3");
 }
 
 TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)
@@ -280,6 +287,7 @@ TEST(Settings, EveryValueWrittenReadsBack)
     changed.sound = false;
     changed.fullscreen = true;
     changed.speed = 70;
+    changed.hearts = 9;
     changed.calm = true;
     changed.hints = false;
     changed.classic = true;
@@ -292,6 +300,7 @@ TEST(Settings, EveryValueWrittenReadsBack)
     std::vector<std::string> names = {mog::soundSetting,
                                       mog::fullscreenSetting,
                                       mog::speedSetting,
+                                      mog::heartsSetting,
                                       mog::calmSetting,
                                       mog::hintsSetting,
                                       mog::classicSetting,

@@ -7,7 +7,6 @@ namespace mog {
 
 namespace {
 constexpr int startHole = 2;
-constexpr std::int32_t fullHealth = 3;
 constexpr int lastLevel = static_cast<int>(levelTable.size()) - 1;
 const sf::IntRect monsterCell(0, 0, 15, 15);
 
@@ -71,7 +70,8 @@ void Ingame::enter()
     keyUp = keyDown = keyLeft = keyRight = false;
     monsterX = holeRects[startHole].left + holeRects[startHole].width / 2;
     monsterY = holeRects[startHole].top + holeRects[startHole].height / 2;
-    health = fullHealth;
+    hearts = app->settings.hearts;
+    health = hearts;
     hurtTimer = 0;
     fadeIn = fadeSteps;
     leaving = false;
@@ -96,11 +96,14 @@ void Ingame::enter()
 void Ingame::advanceLevel()
 {
     const std::int32_t finished = levelIndex;
-    // What the player has learnt lasts the run.
+    // What the player has learnt lasts the run, and so do its hearts, whatever the options
+    // say meanwhile.
     const Tutorial::Lessons learnt = tutorial.learnt;
+    const std::int32_t runHearts = hearts;
     enter();
     levelIndex = finished + 1;
     tutorial.learnt = learnt;
+    hearts = health = runHearts;
     if (levelIndex <= lastLevel) {
         app->records.reachLevel(levelIndex + 1);
     } else {

@@ -5,6 +5,7 @@
 #include "game/StreetActor.hpp"
 #include "game/Tables.hpp"
 #include "game/Tutorial.hpp"
+#include "save/Settings.hpp"
 #include "shell/Module.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -60,6 +61,9 @@ public:
     sf::Sprite lifebarSprite;
     // The health bar's empty hearts, every pixel of them white: the shape of their outline.
     sf::Texture emptyHeartShape;
+    // The hearts this run started with, from the settings at its start (3 in a demo): every
+    // level starts with them all.
+    std::int32_t hearts = Settings::classicHearts;
     std::int32_t health = 0;
     std::int32_t hurtTimer = 0;
     std::list<FloatingText> floatingTexts;
@@ -172,7 +176,7 @@ private:
     void drawPassersBy(sf::RenderTarget& target, std::int32_t lane, float y);
     void drawCars(sf::RenderTarget& target);
     void drawHealthBar(sf::RenderTarget& target);
-    void drawEmptyHeartOutlines(sf::RenderTarget& target);
+    void drawEmptyHeartOutlines(sf::RenderTarget& target, sf::Vector2f barPosition);
     void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
     void drawEatenCounter(sf::RenderTarget& target);
     bool showsHelps() const;

@@ -28,6 +28,8 @@ void Ingame::startDemo(std::int32_t demoLevel)
     demo = true;
     demoSteps = 0;
     levelIndex = demoLevel;
+    // The demo plays the same whatever the player chose.
+    hearts = health = Settings::classicHearts;
 }
 
 // Before the step: the demo may be over, and otherwise its player has its say.

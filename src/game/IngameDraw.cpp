@@ -21,9 +21,12 @@ constexpr std::int32_t stepsPerWalkCell = 10;
 const sf::Vector2i backBiteCell(32, 43);
 const sf::Vector2i frontBiteCell(22, 31);
 const sf::Vector2i lifebarRow(32, 8);
-// The bar's hearts stand 10 pixels apart; its top row holds them all empty.
-constexpr int heartStride = 10;
-constexpr int heartCount = 3;
+// Each row of the bar's image holds three hearts, one every 10 pixels; its top row holds them
+// all empty. On the canvas the bar holds five hearts a line, which keep left of the widest
+// progress in the top right corner; more go on a line below.
+constexpr std::int32_t heartsPerRow = 3;
+constexpr int heartWidth = 10;
+constexpr std::int32_t heartsPerLine = 5;
 // Round an empty heart, light enough to stand out from the night sky as the dark heart does not.
 const sf::Color emptyHeartOutline(200, 200, 215);
 // While the monster is immune the bar shakes 2 pixels either way, 32 degrees per step.
@@ -219,31 +222,44 @@ void Ingame::drawLurkingEyes(sf::RenderTarget& target)
     }
 }
 
-// Health can fall below 0 during the leave to the game-over screen: the bar then stays
-// empty rather than reading above its image.
+// A run of more hearts than a row of the image holds draws the bar in pieces of up to three
+// hearts, each a row cut to its hearts, side by side and line under line. Health can fall
+// below 0 during the leave to the game-over screen: the bar then stays empty rather than
+// reading above its image.
 void Ingame::drawHealthBar(sf::RenderTarget& target)
 {
-    lifebarSprite.setTextureRect({0, lifebarRow.y * std::max(health, 0), lifebarRow.x, lifebarRow.y});
+    sf::Vector2f position = lifebarPosition;
     if (hurtTimer > 0) {
         const double angle = (hurtTimer * shakeDegreesPerStep) * pi / 180;
-        lifebarSprite.setPosition(static_cast<float>(lifebarPosition.x + shakeAmplitude * std::cos(angle)),
-                                  lifebarPosition.y);
-    } else {
-        lifebarSprite.setPosition(lifebarPosition);
+        position.x = static_cast<float>(lifebarPosition.x + shakeAmplitude * std::cos(angle));
     }
     if (!app->settings.classic)
-        drawEmptyHeartOutlines(target);
-    target.draw(lifebarSprite);
+        drawEmptyHeartOutlines(target, position);
+    for (std::int32_t lineStart = 0; lineStart < hearts; lineStart += heartsPerLine) {
+        const std::int32_t lineEnd = std::min(lineStart + heartsPerLine, hearts);
+        const auto y = position.y + static_cast<float>(lifebarRow.y * (lineStart / heartsPerLine));
+        for (std::int32_t first = lineStart; first < lineEnd; first += heartsPerRow) {
+            const std::int32_t shown = std::min(heartsPerRow, lineEnd - first);
+            const std::int32_t full = std::clamp(health - first, 0, shown);
+            const int width = lifebarRow.x - heartWidth * (heartsPerRow - shown);
+            lifebarSprite.setTextureRect({0, lifebarRow.y * full, width, lifebarRow.y});
+            lifebarSprite.setPosition(position.x + static_cast<float>(heartWidth * (first - lineStart)), y);
+            target.draw(lifebarSprite);
+        }
+    }
 }
 
 // Each empty heart's own shape in the outline colour, a pixel off every way, under the bar.
-void Ingame::drawEmptyHeartOutlines(sf::RenderTarget& target)
+// The bar's pieces start every three hearts of a line, each with the image's first heart.
+void Ingame::drawEmptyHeartOutlines(sf::RenderTarget& target, sf::Vector2f barPosition)
 {
-    for (int heart = std::max(health, 0); heart < heartCount; ++heart) {
-        sf::Sprite outline(emptyHeartShape, {heartStride * heart, 0, heartStride, lifebarRow.y});
+    for (std::int32_t heart = std::max(health, 0); heart < hearts; ++heart) {
+        const std::int32_t column = heart % heartsPerLine;
+        const std::int32_t line = heart / heartsPerLine;
+        sf::Sprite outline(emptyHeartShape, {heartWidth * (column % heartsPerRow), 0, heartWidth, lifebarRow.y});
         outline.setColor(emptyHeartOutline);
-        const sf::Vector2f place =
-            lifebarSprite.getPosition() + sf::Vector2f(static_cast<float>(heartStride * heart), 0);
+        const sf::Vector2f place = barPosition +
+            sf::Vector2f(static_cast<float>(heartWidth * column), static_cast<float>(lifebarRow.y * line));
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 if (dx == 0 && dy == 0)

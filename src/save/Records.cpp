@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <map>
 #include <random>
 
 namespace mog {
@@ -26,12 +28,23 @@ std::string newPlayer()
     return letters;
 }
 
+// Drops from the ranked runs those that have keptRuns better ones of their hearts.
+void keepBest(std::vector<RunResult>& runs)
+{
+    std::vector<RunResult> kept;
+    std::map<std::int32_t, std::size_t> counted;
+    for (const RunResult& run : runs) {
+        if (++counted[run.hearts] <= keptRuns)
+            kept.push_back(run);
+    }
+    runs = std::move(kept);
+}
+
 // The best of the runs, best first, ties in their order.
 std::vector<RunResult> bestOf(std::vector<RunResult> runs)
 {
     std::stable_sort(runs.begin(), runs.end(), betterRun);
-    if (runs.size() > keptRuns)
-        runs.resize(keptRuns);
+    keepBest(runs);
     return runs;
 }
 
@@ -39,8 +52,7 @@ std::vector<RunResult> bestOf(std::vector<RunResult> runs)
 void rank(std::vector<RunResult>& runs, const RunResult& run)
 {
     runs.insert(std::upper_bound(runs.begin(), runs.end(), run, betterRun), run);
-    if (runs.size() > keptRuns)
-        runs.resize(keptRuns);
+    keepBest(runs);
 }
 } // namespace
 
@@ -64,9 +76,9 @@ void Records::load()
         save();
 }
 
-void Records::startRun()
+void Records::startRun(std::int32_t hearts)
 {
-    run = RunResult{1, 0, localTimeNow("%Y-%m-%d %H:%M:%S"), player};
+    run = RunResult{1, 0, localTimeNow("%Y-%m-%d %H:%M:%S"), player, hearts};
     ended.reset();
     endedIsBest = false;
 }
@@ -100,9 +112,11 @@ void Records::endRun()
     rank(played, *run);
     run.reset();
     save();
-    // Only a run better than every other is a new best: an equal one ranks after it.
-    endedIsBest = best.front().level == ended->level && best.front().eaten == ended->eaten &&
-        (best.size() == 1 || betterRun(best[0], best[1]));
+    // Only a run better than every other of its hearts is a new best: an equal one ranks after
+    // it.
+    const std::vector<RunResult> alike = bestWith(ended->hearts);
+    endedIsBest = alike.front().level == ended->level && alike.front().eaten == ended->eaten &&
+        (alike.size() == 1 || betterRun(alike[0], alike[1]));
 }
 
 void Records::saveAgain()
@@ -119,6 +133,15 @@ void Records::save()
     });
     saveOwed = outcome == SaveOutcome::Busy;
     best = ranked(false);
+}
+
+std::vector<RunResult> Records::bestWith(std::int32_t hearts) const
+{
+    std::vector<RunResult> alike;
+    std::copy_if(best.begin(), best.end(), std::back_inserter(alike), [&](const RunResult& run) {
+        return run.hearts == hearts;
+    });
+    return alike;
 }
 
 std::vector<RunResult> Records::ranked(bool withRunUnderWay) const

@@ -9,7 +9,7 @@
 
 namespace mog {
 
-// How many of the best runs are kept.
+// How many of the best runs of each number of hearts are kept.
 constexpr std::size_t keptRuns = 10;
 
 // The player's runs: the one under way, and the best ones, kept in the records file of the
@@ -21,12 +21,13 @@ constexpr std::size_t keptRuns = 10;
 class Records {
 public:
     PlayerFile file;
-    // The best runs, best first, ties in the order they were played: the file's, as last read,
-    // and this session's, whether or not the file could be written.
+    // The best runs of each number of hearts, best first, ties in the order they were played:
+    // the file's, as last read, and this session's, whether or not the file could be written.
     std::vector<RunResult> best;
     // The run under way, from "Start" to its end.
     std::optional<RunResult> run;
-    // The run that ended last, and whether it became the best, until the next one starts.
+    // The run that ended last, and whether it became the best of its hearts, until the next
+    // one starts.
     std::optional<RunResult> ended;
     bool endedIsBest = false;
     // A save found another game's lock: this game's runs are not in the file yet.
@@ -36,7 +37,7 @@ public:
 
     // Reads the file; a damaged one is set aside and its sound runs written back at once.
     void load();
-    void startRun();
+    void startRun(std::int32_t hearts = Settings::classicHearts);
     void reachLevel(std::int32_t level);
     void countEaten();
     void levelCompleted();
@@ -44,6 +45,8 @@ public:
     void endRun();
     // Tries the save that is owed once, without waiting; nothing when none is.
     void saveAgain();
+    // The best runs that started with these hearts, best first.
+    std::vector<RunResult> bestWith(std::int32_t hearts) const;
 
 private:
     // This game's own letters in the file: its runs are those it played.

@@ -2,6 +2,7 @@
 
 #include "game/Tables.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <sstream>
@@ -65,23 +66,40 @@ std::int64_t numberOf(const std::string& text)
     return value;
 }
 
+// A run's hearts are written only when they are not 3: "hearts 3" would not be written back.
+bool isHeartChoice(std::int64_t hearts)
+{
+    const auto& choices = Settings::heartChoices;
+    return hearts != Settings::classicHearts && std::find(choices.begin(), choices.end(), hearts) != choices.end();
+}
+
 LineVerdict parseRun(const std::string& line, RunResult& run)
 {
     std::istringstream words(line);
-    std::string levelWord, level, eatenWord, eaten, onWord, day, time, byWord, player;
-    words >> levelWord >> level >> eatenWord >> eaten >> onWord >> day >> time >> byWord >> player;
+    std::string levelWord, level, eatenWord, eaten, onWord, day, time, byWord, player, heartsWord, hearts;
+    words >> levelWord >> level >> eatenWord >> eaten >> onWord >> day >> time >> byWord >> player >> heartsWord >>
+        hearts;
     const std::string date = day + " " + time;
     const bool byOk = byWord.empty() ? player.empty() : byWord == "by" && isPlayer(player);
     const std::string by = byWord.empty() ? "" : " by " + player;
+    const bool heartsOk = heartsWord.empty() ? hearts.empty() : heartsWord == "hearts" && isNumber(hearts);
+    const std::string heartsNoted = heartsWord.empty() ? "" : " hearts " + hearts;
     // Written back, a sound line is the very same line: no stray spaces or words.
     if (levelWord != "level" || eatenWord != "eaten" || onWord != "on" || !isNumber(level) || !isNumber(eaten) ||
-        !isDate(date) || !byOk || "level " + level + " eaten " + eaten + " on " + date + by != line)
+        !isDate(date) || !byOk || !heartsOk ||
+        "level " + level + " eaten " + eaten + " on " + date + by + heartsNoted != line)
         return LineVerdict::NotARun;
     const std::int64_t levelNumber = numberOf(level);
     const std::int64_t eatenNumber = numberOf(eaten);
-    if (levelNumber < 1 || levelNumber > levelsCount || eatenNumber > maxEatenCounted)
+    const std::int64_t heartsNumber = hearts.empty() ? Settings::classicHearts : numberOf(hearts);
+    if (levelNumber < 1 || levelNumber > levelsCount || eatenNumber > maxEatenCounted ||
+        (!hearts.empty() && !isHeartChoice(heartsNumber)))
         return LineVerdict::OutOfRange;
-    run = {static_cast<std::int32_t>(levelNumber), static_cast<std::int32_t>(eatenNumber), date, player};
+    run = {static_cast<std::int32_t>(levelNumber),
+           static_cast<std::int32_t>(eatenNumber),
+           date,
+           player,
+           static_cast<std::int32_t>(heartsNumber)};
     return LineVerdict::Sound;
 }
 
@@ -100,7 +118,7 @@ std::string withoutCarriageReturn(const std::string& line)
 // The problem with the first line, or nothing when it is this version's header.
 std::string headerProblem(const std::string& first)
 {
-    if (first == recordsHeader || first == firstRecordsHeader)
+    if (first == recordsHeader || first == firstRecordsHeader || first == heartsRecordsHeader)
         return {};
     if (first.rfind("gutterbite records ", 0) == 0)
         return "it is of another version (\"" + first.substr(0, 40) + "\")";
@@ -116,7 +134,8 @@ bool betterRun(const RunResult& a, const RunResult& b)
 std::string runLine(const RunResult& run)
 {
     return "level " + std::to_string(run.level) + " eaten " + std::to_string(run.eaten) + " on " + run.date +
-        (run.player.empty() ? "" : " by " + run.player);
+        (run.player.empty() ? "" : " by " + run.player) +
+        (run.hearts == Settings::classicHearts ? "" : " hearts " + std::to_string(run.hearts));
 }
 
 ParsedRecords parseRecords(const std::string& text)
@@ -155,7 +174,9 @@ ParsedRecords parseRecords(const std::string& text)
 
 std::string recordsText(const std::vector<RunResult>& runs, const std::string& lineEnd)
 {
-    std::string text = recordsHeader + lineEnd;
+    const bool allClassic = std::all_of(
+        runs.begin(), runs.end(), [](const RunResult& run) { return run.hearts == Settings::classicHearts; });
+    std::string text = (allClassic ? recordsHeader : heartsRecordsHeader) + lineEnd;
     for (const RunResult& run : runs)
         text += runLine(run) + lineEnd;
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/Settings.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,9 +9,12 @@
 namespace mog {
 
 // The records file's first line: the format's name and version. Version 2 gives each run
-// its identity; the runs of version 1 are read as they are.
+// its identity; the runs of version 1 are read as they are. Version 3 adds the hearts of a
+// run that did not start with 3; a file whose runs all did is still written as version 2,
+// which every copy of the game reads.
 inline const std::string recordsHeader = "gutterbite records 2";
 inline const std::string firstRecordsHeader = "gutterbite records 1";
+inline const std::string heartsRecordsHeader = "gutterbite records 3";
 // The most passers-by a run counts; more would not fit the game-over screen.
 constexpr std::int32_t maxEatenCounted = 99999;
 
@@ -25,13 +30,16 @@ struct RunResult {
     // The game that played it, a few letters of its own each time the game starts: with the
     // date, the run's identity. Empty in the runs of version 1, which are nobody's.
     std::string player;
+    // The hearts it started with; runs are only compared with runs of the same hearts. The
+    // runs of versions 1 and 2 had 3.
+    std::int32_t hearts = Settings::classicHearts;
 };
 
 // Whether run a ranks above run b: a higher level, or the same level and more eaten.
 bool betterRun(const RunResult& a, const RunResult& b);
 
 // One line of the records file, e.g. "level 3 eaten 27 on 2026-12-16 09:40:12 by 5f0c2a9e",
-// without its line break.
+// with " hearts 5" after it for a run of 5 hearts, without its line break.
 std::string runLine(const RunResult& run);
 
 // The sound runs of a records file's text, in the file's order, what was wrong with the rest

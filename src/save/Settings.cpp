@@ -337,6 +337,16 @@ std::string keeps(const std::string& kept, const std::string& byDefault)
     return std::string("; it keeps ") + (kept == byDefault ? "its default, " : "") + kept;
 }
 
+// "100, 90 and 80".
+template <std::size_t count>
+std::string listed(const std::array<std::int32_t, count>& choices)
+{
+    std::string text = std::to_string(choices.front());
+    for (std::size_t i = 1; i < count; ++i)
+        text += (i + 1 == count ? " and " : ", ") + std::to_string(choices[i]);
+    return text;
+}
+
 // A whole number from 0 to full volume, written in digits; nothing for anything else.
 std::optional<std::int32_t> volumeIn(const std::string& text)
 {
@@ -377,6 +387,16 @@ bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
                                       ", not " + quoted(parts.value) +
                                       keeps(std::to_string(setting), std::to_string(byDefault))});
     };
+    const auto readChoice = [&](std::int32_t& setting, const auto& choices, std::int32_t byDefault) {
+        const auto chosen = std::find_if(
+            choices.begin(), choices.end(), [&](std::int32_t choice) { return parts.value == std::to_string(choice); });
+        if (chosen != choices.end())
+            setting = *chosen;
+        else
+            complaints.push_back({line,
+                                  parts.name + " is one of " + listed(choices) + ", not " + quoted(parts.value) +
+                                      keeps(std::to_string(setting), std::to_string(byDefault))});
+    };
     if (parts.name == soundSetting)
         readOnOff(settings.sound, defaults.sound);
     else if (parts.name == fullscreenSetting)
@@ -391,17 +411,11 @@ bool readValue(Settings& settings, const SettingLine& parts, std::size_t line,
         readVolume(settings.music, defaults.music);
     else if (parts.name == effectsSetting)
         readVolume(settings.effects, defaults.effects);
-    else if (parts.name == speedSetting) {
-        const auto speed = std::find_if(Settings::speeds.begin(), Settings::speeds.end(), [&](std::int32_t percent) {
-            return parts.value == std::to_string(percent);
-        });
-        if (speed != Settings::speeds.end())
-            settings.speed = *speed;
-        else
-            complaints.push_back({line,
-                                  "speed is one of 100, 90, 80, 70, 60 and 50, not " + quoted(parts.value) +
-                                      keeps(std::to_string(settings.speed), std::to_string(defaults.speed))});
-    } else {
+    else if (parts.name == speedSetting)
+        readChoice(settings.speed, Settings::speeds, defaults.speed);
+    else if (parts.name == heartsSetting)
+        readChoice(settings.hearts, Settings::heartChoices, defaults.hearts);
+    else {
         return false;
     }
     return true;
@@ -468,6 +482,8 @@ std::string settingValue(const Settings& settings, const std::string& name)
         return onOff(settings.classic);
     if (name == speedSetting)
         return std::to_string(settings.speed);
+    if (name == heartsSetting)
+        return std::to_string(settings.hearts);
     if (name == musicSetting)
         return std::to_string(settings.music);
     if (name == effectsSetting)
@@ -537,6 +553,7 @@ const std::vector<std::string>& settingNames()
         std::vector<std::string> all = {soundSetting,
                                         fullscreenSetting,
                                         speedSetting,
+                                        heartsSetting,
                                         calmSetting,
                                         hintsSetting,
                                         classicSetting,

@@ -36,6 +36,7 @@ bool alwaysKeepsAKey(std::size_t action);
 inline const std::string soundSetting = "sound";
 inline const std::string fullscreenSetting = "fullscreen";
 inline const std::string speedSetting = "speed";
+inline const std::string heartsSetting = "hearts";
 inline const std::string calmSetting = "calm";
 inline const std::string hintsSetting = "hints";
 inline const std::string classicSetting = "classic";
@@ -50,10 +51,15 @@ struct Settings {
     // The slower paces, in percent of full speed.
     static constexpr std::array<std::int32_t, 6> speeds = {100, 90, 80, 70, 60, 50};
     static constexpr std::int32_t fullVolume = 100;
+    // The hearts a run can start with, fewest first; more make the game easier.
+    static constexpr std::int32_t classicHearts = 3;
+    static constexpr std::array<std::int32_t, 3> heartChoices = {classicHearts, 5, 9};
 
     bool sound = true;
     bool fullscreen = false;
     std::int32_t speed = fullSpeed;
+    // The hearts each run starts with; a change takes effect at the next run.
+    std::int32_t hearts = classicHearts;
     bool calm = false;
     // Hints that teach the keys on the first levels, and captions on the demo.
     bool hints = true;

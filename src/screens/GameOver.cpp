@@ -50,7 +50,9 @@ void GameOver::enter()
     if (!records.ended)
         return;
     resultLine = describeRun("Level ", *records.ended);
-    bestLine = records.endedIsBest ? "New best!" : describeRun("Best: level ", records.best.front());
+    // The best of the runs that started with as many hearts: the others played another game.
+    bestLine = records.endedIsBest ? "New best!"
+                                   : describeRun("Best: level ", records.bestWith(records.ended->hearts).front());
 }
 
 bool GameOver::handleEvent(const sf::Event&)

@@ -146,7 +146,7 @@ void Menu::choose()
     app->sounds.play(Effect::MenuChoose);
     // The next screen is reset now, while this one is still fading out.
     if (selectedItem == StartItem) {
-        app->records.startRun();
+        app->records.startRun(app->settings.hearts);
         app->modules[IngameModule]->enter();
         startLeaving(IngameModule);
     } else if (selectedItem == CreditItem) {

@@ -40,7 +40,7 @@ const sf::Color textColour = sf::Color::White;
 const std::string chosenMark = ">";
 
 const std::array<const char*, Options::lineCount> lineNames = {
-    "Music", "Effects", "Fullscreen", "Speed", "Calm", "Hints", "Classic look", "Controls", "Back"};
+    "Music", "Effects", "Fullscreen", "Speed", "Hearts", "Calm", "Hints", "Classic look", "Controls", "Back"};
 const std::string listTitle = "Options";
 const std::string controlsTitle = "Controls";
 const std::string resetText = "Reset controls";
@@ -61,13 +61,13 @@ std::int32_t nextVolume(std::int32_t volume, int direction)
     return std::clamp(step * volumeStep, 0, Settings::fullVolume);
 }
 
-std::int32_t nextSpeed(std::int32_t speed, int direction)
+// The choice beside this one, `steps` along the list; the ends stay where they are.
+template <std::size_t count>
+std::int32_t nextChoice(const std::array<std::int32_t, count>& choices, std::int32_t now, int steps)
 {
-    const auto& speeds = Settings::speeds;
-    const auto index = std::find(speeds.begin(), speeds.end(), speed) - speeds.begin();
-    // The speeds run from the fastest down: to the right is faster.
-    const auto next = std::clamp<std::ptrdiff_t>(index - direction, 0, static_cast<std::ptrdiff_t>(speeds.size()) - 1);
-    return speeds[static_cast<std::size_t>(next)];
+    const auto index = std::find(choices.begin(), choices.end(), now) - choices.begin();
+    const auto next = std::clamp<std::ptrdiff_t>(index + steps, 0, static_cast<std::ptrdiff_t>(count) - 1);
+    return choices[static_cast<std::size_t>(next)];
 }
 
 bool isRelease(const sf::Event& event)
@@ -77,7 +77,8 @@ bool isRelease(const sf::Event& event)
 
 std::string unusedLinesNote(std::size_t lines)
 {
-    return std::to_string(lines) + (lines == 1 ? " line" : " lines") + " of the settings file not used";
+    // Short enough for one line, so that the title row and every setting fit the canvas.
+    return std::to_string(lines) + (lines == 1 ? " settings line" : " settings lines") + " not used";
 }
 
 // A small arrow, scrollMarkWidth pixels wide and 3 high, on a black plate a pixel wider all
@@ -205,7 +206,7 @@ void Options::pressInList(sf::Keyboard::Key key)
             sounds->play(Effect::MenuChoose);
         } else if (line == BackLine) {
             close();
-        } else if (line != MusicLine && line != EffectsLine && line != SpeedLine) {
+        } else if (line != MusicLine && line != EffectsLine && line != SpeedLine && line != HeartsLine) {
             changeValue(1);
         }
         break;
@@ -267,8 +268,13 @@ void Options::changeValue(int direction)
         toggle(&Settings::fullscreen, fullscreenSetting);
         break;
     case SpeedLine:
-        changed.speed = nextSpeed(changed.speed, direction);
+        // The speeds run from the fastest down: to the right is faster.
+        changed.speed = nextChoice(Settings::speeds, changed.speed, -direction);
         changeTo(changed, {speedSetting});
+        break;
+    case HeartsLine:
+        changed.hearts = nextChoice(Settings::heartChoices, changed.hearts, direction);
+        changeTo(changed, {heartsSetting});
         break;
     case CalmLine:
         toggle(&Settings::calm, calmSetting);
@@ -397,6 +403,8 @@ std::string Options::lineValue(std::int32_t listLine) const
         return onOff(settings.fullscreen);
     case SpeedLine:
         return std::to_string(settings.speed) + "%";
+    case HeartsLine:
+        return std::to_string(settings.hearts);
     case CalmLine:
         return onOff(settings.calm);
     case HintsLine:

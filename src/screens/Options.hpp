@@ -27,6 +27,7 @@ public:
         EffectsLine,
         FullscreenLine,
         SpeedLine,
+        HeartsLine,
         CalmLine,
         HintsLine,
         ClassicLine,

@@ -24,12 +24,14 @@ void check(bool holds)
         std::abort();
 }
 
-// No key or button in two actions, every one a real one, and a speed of the list.
+// No key or button in two actions, every one a real one, and a speed and hearts of the lists.
 void checkUsable(const mog::Settings& settings, std::size_t lines,
                  const std::vector<mog::SettingsComplaint>& complaints)
 {
     check(std::find(mog::Settings::speeds.begin(), mog::Settings::speeds.end(), settings.speed) !=
           mog::Settings::speeds.end());
+    const auto& hearts = mog::Settings::heartChoices;
+    check(std::find(hearts.begin(), hearts.end(), settings.hearts) != hearts.end());
     std::set<int> keys, buttons;
     for (std::size_t action = 0; action < mog::actionCount; ++action) {
         for (const sf::Keyboard::Key key : settings.keys[action])
@@ -67,6 +69,8 @@ std::vector<std::string> changeOne(mog::Settings& settings, std::uint64_t pick)
     }
     if (name == mog::speedSetting)
         settings.speed = mog::Settings::speeds[pick % mog::Settings::speeds.size()];
+    else if (name == mog::heartsSetting)
+        settings.hearts = mog::Settings::heartChoices[pick % mog::Settings::heartChoices.size()];
     else if (name == mog::musicSetting)
         settings.music = static_cast<std::int32_t>(pick % (mog::Settings::fullVolume + 1));
     else if (name == mog::effectsSetting)
