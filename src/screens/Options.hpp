@@ -42,6 +42,7 @@ public:
         "Effects: the sounds' volume",
         "Fullscreen: fill the screen",
         "Speed: slower is easier",
+        "Hearts: more is easier",
         "Calm: no flashing colours",
         "Hints: tips while you play",
         "Classic: old look, no helps",
