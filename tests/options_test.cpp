@@ -572,7 +572,7 @@ int markInk(const sf::Image& picture, int row, unsigned left)
 // their first shown row when there is more above and their last when there is more below.
 TEST_F(OptionsInPlay, ScrolledListsMarkWhereTheyGoOn)
 {
-    // The unused line takes a second title row, so that the list does not fit.
+    // The unused line's note stands over the title, so that the ten lines do not fit.
     startOn("speed = 33\n");
     openFromMenu();
     const auto expectMarks = [&](unsigned column, int firstRow, int lastRow, bool above, bool below) {
@@ -581,9 +581,9 @@ TEST_F(OptionsInPlay, ScrolledListsMarkWhereTheyGoOn)
         EXPECT_EQ(markInk(picture, lastRow, column) > 0, below) << "below, at step " << replay.steps;
     };
     constexpr unsigned listColumn = 84;
-    expectMarks(listColumn, 2, 9, false, true);
+    expectMarks(listColumn, 1, 9, false, true);
     tapTimes(sf::Keyboard::Down, Options::BackLine);
-    expectMarks(listColumn, 2, 9, true, false);
+    expectMarks(listColumn, 1, 9, true, false);
 
     replay.tap(sf::Keyboard::Escape);
     replay.tap(sf::Keyboard::P);
