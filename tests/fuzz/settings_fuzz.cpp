@@ -89,10 +89,13 @@ std::vector<std::string> changeOne(mog::Settings& settings, std::uint64_t pick)
     return {name};
 }
 
+// The lines of a text, without their line ends; a byte-order mark belongs to the file, not to
+// its first line, and the writer keeps it at the file's start.
 std::vector<std::string> linesOf(const std::string& text)
 {
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
     std::vector<std::string> lines;
-    std::size_t start = 0;
+    std::size_t start = text.rfind(byteOrderMark, 0) == 0 ? byteOrderMark.size() : 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string line = text.substr(start, end - start);
