@@ -3,9 +3,9 @@
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
 #include "save/PlayerFile.hpp"
-#include "save/SafeFile.hpp"
+#include "os/SafeFile.hpp"
 #include "save/SettingsFile.hpp"
-#include "save/XdgFolders.hpp"
+#include "os/PlayerFolders.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "shell/ProgramFolder.hpp"
+#include "os/ProgramFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ScratchFolder.hpp"
 #include "ScriptedPlayer.hpp"
 #include "game/Ingame.hpp"
-#include "save/FileLock.hpp"
+#include "os/FileLock.hpp"
 #include "save/Records.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Menu.hpp"

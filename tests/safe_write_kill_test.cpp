@@ -6,7 +6,7 @@
 #include "FileText.hpp"
 #include "KillTestRecords.hpp"
 #include "ScratchFolder.hpp"
-#include "save/SafeFile.hpp"
+#include "os/SafeFile.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,7 +1,7 @@
 #include "FileText.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
-#include "save/FileLock.hpp"
+#include "os/FileLock.hpp"
 #include "screens/Menu.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "EnvironmentVariable.hpp"
 #include "FileText.hpp"
 #include "ScratchFolder.hpp"
-#include "save/FileLock.hpp"
+#include "os/FileLock.hpp"
 #include "save/PlayerFile.hpp"
 #include "save/Records.hpp"
 #include "save/RecordsFormat.hpp"

@@ -1,8 +1,8 @@
 #include "save/PlayerFile.hpp"
 
-#include "save/FileLock.hpp"
+#include "os/FileLock.hpp"
+#include "os/PlayerFolders.hpp"
 #include "save/Printable.hpp"
-#include "save/XdgFolders.hpp"
 
 #include <iostream>
 #include <utility>
@@ -15,7 +15,7 @@ std::string whyNotWritten(const std::filesystem::path& path, std::error_code err
 {
     std::error_code ignored;
     if (error == std::errc::no_such_file_or_directory && std::filesystem::is_symlink(path, ignored))
-        return "it is a link to " + printable(std::filesystem::read_symlink(path, ignored).string()) +
+        return "it is a link to " + printable(std::filesystem::read_symlink(path, ignored).u8string()) +
             ", which leads to no file, and the link is left as it is";
     return error.message();
 }
@@ -23,7 +23,10 @@ std::string whyNotWritten(const std::filesystem::path& path, std::error_code err
 // The lock file beside the file: ".NAME.lock".
 std::filesystem::path lockPathOf(const std::filesystem::path& file)
 {
-    return file.parent_path() / ("." + file.filename().string() + ".lock");
+    std::filesystem::path name = ".";
+    name += file.filename();
+    name += ".lock";
+    return file.parent_path() / name;
 }
 } // namespace
 
@@ -62,13 +65,13 @@ void PlayerFile::setAside(const std::string& problem)
     if (gone)
         return;
     const std::filesystem::path aside = error ? std::filesystem::path() : moveAside(file, error);
-    std::cerr << "gutterbite: the " << name << " file " << printable(path.string())
+    std::cerr << "gutterbite: the " << name << " file " << printable(path.u8string())
               << " is damaged: " << printable(problem) << "; ";
     if (error) {
         keepOriginal = true;
         std::cerr << "it could not be moved aside (" << error.message() << ") and is left as it was\n";
     } else {
-        std::cerr << "the original is now " << printable(aside.string()) << '\n';
+        std::cerr << "the original is now " << printable(aside.u8string()) << '\n';
     }
 }
 
@@ -80,7 +83,7 @@ bool PlayerFile::write(const std::string& text)
 bool PlayerFile::writeAt(const std::filesystem::path& file, const std::string& text)
 {
     if (path.empty())
-        tellWriteFailure("there is no folder to keep it in (" + homeProblem() + ")");
+        tellWriteFailure("there is no folder to keep it in (" + folderProblem() + ")");
     else if (keepOriginal)
         tellWriteFailure("the damaged file there is kept");
     else if (const std::error_code error = writeSafely(file, text))
@@ -93,7 +96,7 @@ bool PlayerFile::writeAt(const std::filesystem::path& file, const std::string& t
 void PlayerFile::tellWriteFailure(const std::string& failure)
 {
     if (!writeFailureTold)
-        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + printable(path.string()))
+        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + printable(path.u8string()))
                   << ": " << failure << "; playing on without saving\n";
     writeFailureTold = true;
 }

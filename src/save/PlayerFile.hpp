@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/SafeFile.hpp"
+#include "os/SafeFile.hpp"
 
 #include <chrono>
 #include <cstddef>

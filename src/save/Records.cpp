@@ -1,7 +1,7 @@
 #include "save/Records.hpp"
 
-#include "save/LocalTime.hpp"
-#include "save/XdgFolders.hpp"
+#include "os/LocalTime.hpp"
+#include "os/PlayerFolders.hpp"
 
 #include <algorithm>
 #include <cstdio>

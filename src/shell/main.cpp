@@ -1,7 +1,8 @@
+#include "os/Console.hpp"
+#include "os/DisplayCheck.hpp"
+#include "os/ProgramFolder.hpp"
 #include "shell/Application.hpp"
 #include "shell/CommandLine.hpp"
-#include "shell/DisplayCheck.hpp"
-#include "shell/ProgramFolder.hpp"
 
 #include <iostream>
 
@@ -12,6 +13,7 @@ constexpr int misusedExitCode = 2;
 
 int main(int argc, char** argv)
 {
+    const mog::Console console;
     const mog::CommandLine options = mog::readCommandLine(argc, argv);
     switch (options.request) {
     case mog::CommandLine::Help:

@@ -1,4 +1,4 @@
-#include "shell/DisplayCheck.hpp"
+#include "os/DisplayCheck.hpp"
 
 #include "save/Printable.hpp"
 
@@ -42,7 +42,7 @@ DisplayCheck::DisplayCheck()
 DisplayCheck::~DisplayCheck()
 {
     if (display != nullptr)
-        XCloseDisplay(display);
+        XCloseDisplay(static_cast<Display*>(display));
 }
 
 } // namespace mog

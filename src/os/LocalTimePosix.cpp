@@ -1,4 +1,4 @@
-#include "save/LocalTime.hpp"
+#include "os/LocalTime.hpp"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "save/FileLock.hpp"
+#include "os/FileLock.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,8 +27,9 @@ int openLockFile(const std::filesystem::path& lockFile)
 } // namespace
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience)
-    : fd(openLockFile(lockFile))
+    : handle(openLockFile(lockFile))
 {
+    const int fd = static_cast<int>(handle);
     if (fd < 0) {
         error = {errno, std::generic_category()};
         return;
@@ -56,8 +57,8 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseco
 FileLock::~FileLock()
 {
     // Closing the file lets the lock go.
-    if (fd >= 0)
-        ::close(fd);
+    if (handle >= 0)
+        ::close(static_cast<int>(handle));
 }
 
 } // namespace mog

@@ -1,16 +1,7 @@
-#include "shell/ProgramFolder.hpp"
-
-#if defined(_WIN32)
-#include <direct.h>
-#include <windows.h>
-#elif defined(__APPLE__)
-#include <mach-o/dyld.h>
-#include <unistd.h>
-#else
-#include <unistd.h>
-#endif
+#include "os/ProgramFolder.hpp"
 
 #include <climits>
+#include <unistd.h>
 #include <vector>
 
 namespace mog {
@@ -25,29 +16,9 @@ std::string folderOf(const std::string& path)
 
 std::string executablePath()
 {
-#if defined(_WIN32)
-    std::vector<char> buffer(MAX_PATH);
-    const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    return std::string(buffer.data(), length);
-#elif defined(__APPLE__)
-    std::uint32_t size = 0;
-    _NSGetExecutablePath(nullptr, &size);
-    std::vector<char> buffer(size + 1);
-    return _NSGetExecutablePath(buffer.data(), &size) == 0 ? std::string(buffer.data()) : std::string();
-#else
     std::vector<char> buffer(PATH_MAX);
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     return length > 0 ? std::string(buffer.data(), static_cast<std::size_t>(length)) : std::string();
-#endif
-}
-
-int changeDirectory(const std::string& folder)
-{
-#if defined(_WIN32)
-    return _chdir(folder.c_str());
-#else
-    return chdir(folder.c_str());
-#endif
 }
 
 } // namespace
@@ -64,7 +35,7 @@ bool enterProgramFolder(const std::string& startPath)
 {
     const std::string folder = programFolder(startPath);
     // No folder at all: stay where we are and hope ./res is here.
-    return folder.empty() || changeDirectory(folder) != -1;
+    return folder.empty() || chdir(folder.c_str()) != -1;
 }
 
 } // namespace mog

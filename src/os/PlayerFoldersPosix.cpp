@@ -1,4 +1,4 @@
-#include "save/XdgFolders.hpp"
+#include "os/PlayerFolders.hpp"
 
 #include "save/Printable.hpp"
 
@@ -17,8 +17,9 @@ std::filesystem::path absoluteFromEnvironment(const char* variable)
         return {};
     return value;
 }
-} // namespace
 
+// The game's own folder under a base folder of the XDG rules: $VARIABLE/gutterbite when the
+// variable holds an absolute path, else $HOME/underHome/gutterbite.
 std::filesystem::path xdgGameFolder(const char* variable, const char* underHome)
 {
     std::filesystem::path base = absoluteFromEnvironment(variable);
@@ -30,8 +31,9 @@ std::filesystem::path xdgGameFolder(const char* variable, const char* underHome)
     }
     return base / gameFolderName;
 }
+} // namespace
 
-std::string homeProblem()
+std::string folderProblem()
 {
     const char* home = std::getenv("HOME");
     if (home == nullptr)

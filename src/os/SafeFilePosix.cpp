@@ -1,6 +1,4 @@
-#include "save/SafeFile.hpp"
-
-#include "save/LocalTime.hpp"
+#include "os/SafeFile.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,9 +11,6 @@
 namespace mog {
 
 namespace {
-// As many links as the system itself follows before it gives up on a path.
-constexpr int maxLinksFollowed = 40;
-
 std::error_code lastError()
 {
     return {errno, std::generic_category()};
@@ -189,28 +184,6 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
     return result;
 }
 
-std::filesystem::path finalTarget(const std::filesystem::path& path, std::error_code& error)
-{
-    std::filesystem::path target = path;
-    for (int link = 0; link <= maxLinksFollowed; ++link) {
-        const std::filesystem::file_status status = std::filesystem::symlink_status(target, error);
-        if (error && status.type() != std::filesystem::file_type::not_found)
-            return {};
-        error.clear();
-        if (status.type() != std::filesystem::file_type::symlink) {
-            if (link > 0 && status.type() == std::filesystem::file_type::not_found)
-                error = std::make_error_code(std::errc::no_such_file_or_directory);
-            return error ? std::filesystem::path() : target;
-        }
-        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
-        if (error)
-            return {};
-        target = target.parent_path() / next;
-    }
-    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    return {};
-}
-
 std::error_code writeSafely(const std::filesystem::path& path, const std::string& text)
 {
     std::error_code error;
@@ -231,24 +204,6 @@ std::error_code writeSafely(const std::filesystem::path& path, const std::string
     }
     removeLeftTemporaries(target);
     return syncFolder(target.parent_path());
-}
-
-std::filesystem::path moveAside(const std::filesystem::path& path, std::error_code& error)
-{
-    const std::string stem = path.filename().string() + ".bad-" + localTimeNow("%Y-%m-%d-%H%M%S");
-    std::filesystem::path aside = path.parent_path() / stem;
-    for (int copy = 2; std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
-         ++copy) {
-        if (error)
-            return {};
-        aside = path.parent_path() / (stem + "-" + std::to_string(copy));
-    }
-    error.clear();
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        error = lastError();
-        return {};
-    }
-    return aside;
 }
 
 } // namespace mog

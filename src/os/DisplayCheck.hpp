@@ -2,11 +2,9 @@
 
 #include <string>
 
-struct _XDisplay;
-
 namespace mog {
 
-// Asks the display whether a window can open, before the game touches any of the player's
+// Asks the display whether a window can open (on Linux, the X display; Windows always has one), before the game touches any of the player's
 // files: the window library would abort the program instead of saying why. The connection
 // stays open for as long as the check lives. An X server whose last client leaves resets
 // itself (a bare session, or Xvfb), and the window library's own connection, opened a moment
@@ -24,7 +22,8 @@ public:
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 
 private:
-    _XDisplay* display = nullptr;
+    // The check's own connection to the display, held open.
+    void* display = nullptr;
 };
 
 } // namespace mog

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 namespace mog {
 
-// An advisory lock (flock) on a lock file, held from construction to destruction, so that two
+// An exclusive lock on a lock file (flock on Linux, LockFileEx on Windows), held from construction to destruction, so that two
 // games saving the same file take turns. A game killed while it holds one lets it go at once.
 // Locks taken through two separately opened lock files exclude each other, even in one process.
 class FileLock {
@@ -26,7 +27,8 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
 private:
-    int fd = -1;
+    // The open lock file: a descriptor, or on Windows a handle; -1 when none is open.
+    std::intptr_t handle = -1;
 };
 
 } // namespace mog

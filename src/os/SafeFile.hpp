@@ -28,10 +28,11 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
 std::filesystem::path finalTarget(const std::filesystem::path& path, std::error_code& error);
 
 // Replaces the file with text so that a kill at any moment leaves either the old file or the
-// new one, whole: a temporary file in the same folder, fsync, rename over the old one, fsync
-// the folder. A symbolic link stays: the file it finally points to is replaced, in that file's
+// new one, whole: a temporary file in the same folder, flushed to the disk, then put in the old
+// one's place in one step (on Linux fsync, rename and fsync of the folder; on Windows
+// FlushFileBuffers and MoveFileExW, writing through). A symbolic link stays: the file it finally points to is replaced, in that file's
 // folder, and a link that points nowhere is not written at all. The new file keeps the old
-// one's permission bits. Makes the folder first when it is missing, and removes the temporary
+// one's permission bits (on Windows, its read-only mark). Makes the folder first when it is missing, and removes the temporary
 // files that writers killed before their rename left. An empty error code once written; never
 // throws.
 std::error_code writeSafely(const std::filesystem::path& path, const std::string& text);

@@ -1,0 +1,12 @@
+#include "os/Console.hpp"
+
+namespace mog {
+
+// A terminal or the desktop's log already takes stderr.
+struct Console::Copy { };
+
+Console::Console() = default;
+
+Console::~Console() = default;
+
+} // namespace mog
