@@ -43,7 +43,7 @@ std::vector<std::size_t> swapIn(Bindings<Input>& bound, std::size_t action, Inpu
     return changed;
 }
 
-std::vector<std::string> settingNames(const std::string& prefix, const std::vector<std::size_t>& changed)
+std::vector<std::string> namesOfChanged(const std::string& prefix, const std::vector<std::size_t>& changed)
 {
     std::vector<std::string> names;
     for (const std::size_t action : changed)
@@ -71,7 +71,7 @@ Rebinding bindKey(Settings& settings, std::size_t action, sf::Keyboard::Key key)
             return refused(escapeOnlyForBack);
     }
     settings.keys = keys;
-    return {settingNames(keyPrefix, changed), ""};
+    return {namesOfChanged(keyPrefix, changed), ""};
 }
 
 // Without its button, car, pause or back would leave a player with only a pad stranded: no
@@ -85,7 +85,7 @@ Rebinding bindButton(Settings& settings, std::size_t action, unsigned button)
             return refused(std::string(actions[other].name) + " must keep a button");
     }
     settings.buttons = buttons;
-    return {settingNames(padPrefix, changed), ""};
+    return {namesOfChanged(padPrefix, changed), ""};
 }
 
 Rebinding resetControls(Settings& settings)

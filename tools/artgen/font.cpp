@@ -14,8 +14,8 @@ namespace mog::art {
 
 namespace {
 
-constexpr int cellWidth = 5;
-constexpr int cellHeight = 7;
+constexpr int glyphWidth = 5;
+constexpr int glyphHeight = 7;
 constexpr int cellCount = 128;
 
 // One glyph per line: the character, then its seven rows of five pixels
@@ -131,14 +131,14 @@ void drawGlyphLine(sf::Image& font, const std::string& line)
     std::string row;
     int y = 0;
     while (rows >> row) {
-        if (row.size() != cellWidth || y >= cellHeight)
+        if (row.size() != glyphWidth || y >= glyphHeight)
             badGlyph(line);
-        for (int x = 0; x < cellWidth; ++x)
+        for (int x = 0; x < glyphWidth; ++x)
             if (row[static_cast<std::size_t>(x)] == '#')
-                font.setPixel(static_cast<unsigned>(code * cellWidth + x), static_cast<unsigned>(y), sf::Color::White);
+                font.setPixel(static_cast<unsigned>(code * glyphWidth + x), static_cast<unsigned>(y), sf::Color::White);
         ++y;
     }
-    if (y != cellHeight)
+    if (y != glyphHeight)
         badGlyph(line);
 }
 
@@ -156,8 +156,8 @@ void drawGlyphs(sf::Image& font)
 // edge sits next to one on the left edge of the neighbouring cell.
 int wrappedDistance(int ax, int ay, int bx, int by)
 {
-    const int dx = std::min(std::abs(ax - bx), cellWidth - std::abs(ax - bx));
-    const int dy = std::min(std::abs(ay - by), cellHeight - std::abs(ay - by));
+    const int dx = std::min(std::abs(ax - bx), glyphWidth - std::abs(ax - bx));
+    const int dy = std::min(std::abs(ay - by), glyphHeight - std::abs(ay - by));
     return dx * dx + dy * dy;
 }
 
@@ -168,17 +168,17 @@ int wrappedDistance(int ax, int ay, int bx, int by)
 std::vector<int> ditherOrder()
 {
     std::vector<int> order{0};
-    std::vector<bool> taken(cellWidth * cellHeight, false);
+    std::vector<bool> taken(glyphWidth * glyphHeight, false);
     taken[0] = true;
     while (order.size() < taken.size()) {
         int best = -1, bestDistance = -1;
-        for (int p = 0; p < cellWidth * cellHeight; ++p) {
+        for (int p = 0; p < glyphWidth * glyphHeight; ++p) {
             if (taken[static_cast<std::size_t>(p)])
                 continue;
             int nearest = 1 << 30;
             for (int q : order)
                 nearest =
-                    std::min(nearest, wrappedDistance(p % cellWidth, p / cellWidth, q % cellWidth, q / cellWidth));
+                    std::min(nearest, wrappedDistance(p % glyphWidth, p / glyphWidth, q % glyphWidth, q / glyphWidth));
             if (nearest > bestDistance) {
                 bestDistance = nearest;
                 best = p;
@@ -195,14 +195,14 @@ std::vector<int> ditherOrder()
 void drawFades(sf::Image& font)
 {
     const std::vector<int> order = ditherOrder();
-    const int pixels = cellWidth * cellHeight;
+    const int pixels = glyphWidth * glyphHeight;
     for (int level = 1; level <= 9; ++level) {
         const int code = 32 - level;
         const int covered = (pixels * level + 8) / 9; // rounded up: 4, 8, ..., 35
         for (int i = 0; i < covered; ++i) {
             const int p = order[static_cast<std::size_t>(i)];
-            font.setPixel(static_cast<unsigned>(code * cellWidth + p % cellWidth),
-                          static_cast<unsigned>(p / cellWidth),
+            font.setPixel(static_cast<unsigned>(code * glyphWidth + p % glyphWidth),
+                          static_cast<unsigned>(p / glyphWidth),
                           sf::Color::White);
         }
     }
@@ -212,7 +212,7 @@ void drawFades(sf::Image& font)
 
 sf::Image makeFont()
 {
-    sf::Image font = blankImage(cellWidth * cellCount, cellHeight);
+    sf::Image font = blankImage(glyphWidth * cellCount, glyphHeight);
     drawGlyphs(font);
     drawFades(font);
     return font;

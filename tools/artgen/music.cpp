@@ -16,8 +16,6 @@ namespace mog::art {
 
 namespace {
 
-constexpr unsigned rate = 44100;
-
 struct Voice {
     Wave wave; // the instrument; ignored for a drum voice
     double volume;
@@ -104,10 +102,10 @@ void addVoice(Mix& mix, const Song& song, const Voice& voice)
 
 void render(const Song& song, const std::string& path)
 {
-    Mix mix(song.totalSamples, rate, song.looping);
+    Mix mix(song.totalSamples, sampleRate, song.looping);
     for (const Voice& voice : song.voices)
         addVoice(mix, song, voice);
-    writeOgg(path, mix.finish(-3.0), rate);
+    writeOgg(path, mix.finish(-3.0), sampleRate);
 }
 
 // ---- The title theme: A minor, 126 beats a minute, twenty bars -----------

@@ -19,7 +19,6 @@ namespace mog::art {
 
 namespace {
 
-constexpr unsigned rate = 44100;
 // Effects peak a little higher than the music (-3 dBFS) so that they stand out over it.
 constexpr double peakDb = -1.0;
 constexpr int levelAttempts = 8;
@@ -27,7 +26,7 @@ constexpr double levelMargin = 0.05;
 
 long samples(double seconds)
 {
-    return std::lround(seconds * rate);
+    return std::lround(seconds * sampleRate);
 }
 
 // MIDI-style pitch: 69 is A4 at 440 Hz.
@@ -141,12 +140,12 @@ double decodedPeakDb(const std::string& path)
 // the level by the overshoot until the decoded file stays under the limit.
 void render(const Effect& effect, const std::string& path)
 {
-    Mix mix(samples(effect.seconds), rate, false);
+    Mix mix(samples(effect.seconds), sampleRate, false);
     for (const Tone& tone : effect.tones)
         mix.add({samples(tone.at), samples(tone.held), tone.hertz, tone.wave, tone.volume, tone.glide});
     double level = peakDb;
     for (int attempt = 0; attempt < levelAttempts; ++attempt) {
-        writeOgg(path, mix.finish(level), rate);
+        writeOgg(path, mix.finish(level), sampleRate);
         const double overshoot = decodedPeakDb(path) - peakDb;
         if (overshoot <= 0.0)
             return;

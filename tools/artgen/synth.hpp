@@ -8,6 +8,9 @@ namespace mog::art {
 
 // A tiny chip synthesiser: pulse and triangle tones, noise drums, mixed into
 // one mono buffer.
+// Every sound and song is made at this many samples a second.
+constexpr unsigned sampleRate = 44100;
+
 enum class Wave { Pulse12, Pulse25, Pulse50, Triangle, Kick, Snare, HiHat };
 
 struct Note {
