@@ -1,9 +1,7 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <cerrno>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -17,11 +15,18 @@ public:
 
     explicit ScratchFolder(const std::string& prefix = "gutterbite")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::filesystem::filesystem_error(
-                "cannot make a scratch folder", pattern, std::error_code(errno, std::generic_category()));
-        root = pattern;
+        // The name's letters come from the system, never from rand(): the tests count the
+        // game's draws.
+        std::random_device system;
+        std::error_code error;
+        for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+            root = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(system()));
+            if (std::filesystem::create_directory(root, error))
+                return;
+            if (error)
+                break;
+        }
+        throw std::filesystem::filesystem_error("cannot make a scratch folder", root, error);
     }
 
     ~ScratchFolder()
@@ -32,6 +37,9 @@ public:
 
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+private:
+    static constexpr int maxAttempts = 100;
 };
 
 } // namespace mog::test

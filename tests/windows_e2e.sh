@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Windows game as a player meets it, under Wine on a virtual display with the screenshots
+# and measures of real_window.sh: unpacked from its zip into a folder whose name has a space
+# and a letter beyond ASCII, and started from another folder. --version prints the version;
+# the window, titled "Gutterbite", shows the splash, then the title menu; Return starts a run
+# and Escape leaves it, which the records under the Wine prefix's AppData\Roaming\Gutterbite
+# then hold; Escape on the menu quits with exit code 0.
+# Usage: windows_e2e.sh ZIP VERSION   (needs wine, Xvfb, xdotool, ImageMagick and unzip;
+# WINEPREFIX, when set, names a Wine prefix made for it)
+set -uo pipefail
+zip=$(realpath "$1")
+version=$2
+source "$(dirname "$0")/real_window.sh"
+export WINEPREFIX=${WINEPREFIX:-$shots/wine} WINEDEBUG=-all ALSOFT_DRIVERS=null WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init >/dev/null 2>&1
+appdata=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+records=$(winepath -u "$appdata" 2>/dev/null)/Gutterbite/records
+
+folder="$shots/Gutter bite Zoë"
+mkdir -p "$folder" "$shots/elsewhere"
+unzip -q "$zip" -d "$folder"
+exe=$(find "$folder" -name gutterbite.exe | head -n 1)
+cd "$shots/elsewhere"
+
+printed=$(wine "$exe" --version 2>/dev/null | tr -d '\r')
+[ "$printed" = "gutterbite $version" ] || fail "--version printed \"$printed\""
+
+start_game wine "$exe"
+wait_for splash 30 presented || fail "no picture in the window"
+wait_for splash-risen 10 risen || fail "the splash did not rise"
+key Return
+wait_for menu 30 menu_at_rest || fail "the menu did not come to rest"
+value=$(differing splash-risen menu $picture); above "$value" 10000 || fail "the menu looks like the splash ($value)"
+key Return          # "Start"
+wait_for game 20 in_play || fail "no play after Start"
+key Escape
+wait_for menu-again 30 menu_at_rest || fail "no menu at rest after Escape"
+[ "$(head -n 1 "$records" 2>/dev/null | tr -d '\r')" = "gutterbite records 2" ] ||
+  fail "no records file in $records after Escape"
+grep -qE "^level 1 eaten 0 on " "$records" 2>/dev/null || fail "the run left with Escape is not recorded"
+key Escape
+ended "Escape on the menu"
+
+echo "the Windows game under Wine: $failures failures"
+[ "$failures" -eq 0 ]
