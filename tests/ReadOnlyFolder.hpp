@@ -1,12 +1,26 @@
 #pragma once
 
+#include <filesystem>
+
+#ifdef _WIN32
+namespace mog::test {
+
+// Windows has no read-only folders: its folders' read-only mark keeps nothing out. The tests
+// that need one skip.
+class ReadOnlyFolder {
+public:
+    bool works = false;
+
+    explicit ReadOnlyFolder(const std::filesystem::path&) { }
+};
+
+} // namespace mog::test
+#else
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 namespace mog::test {
 
@@ -54,3 +68,4 @@ private:
 };
 
 } // namespace mog::test
+#endif

@@ -146,6 +146,7 @@ TEST(GamepadMapper, TheDPadPointsUpAsThePlatformReportsIt)
 TEST(GamepadMapper, APadPulledOutLetsGoOfEverythingItHolds)
 {
     mog::GamepadMapper mapper;
+    mapper.povUpIsPositive = false;
     mapper.translate(padMoved(sf::Joystick::X, -100, 1));
     mapper.translate(padMoved(sf::Joystick::PovY, -100, 1));
     mapper.translate(padButton(true, mog::PadButtons::face, 1));

@@ -2,10 +2,10 @@
 #include "FileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
-#include "save/PlayerFile.hpp"
-#include "os/SafeFile.hpp"
-#include "save/SettingsFile.hpp"
 #include "os/PlayerFolders.hpp"
+#include "os/SafeFile.hpp"
+#include "save/PlayerFile.hpp"
+#include "save/SettingsFile.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

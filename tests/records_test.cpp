@@ -175,23 +175,23 @@ TEST_F(RecordsTest, DatesEachRunWhenItStartsAsTheFileWritesDates)
 }
 
 // A damaged records file: its text, the runs it still holds, and a word of the message.
-struct DamagedCase {
+struct DamagedRecordsCase {
     const char* name;
     std::string text;
     std::vector<std::string> kept;
     std::string told;
 };
 
-void PrintTo(const DamagedCase& damaged, std::ostream* out)
+void PrintTo(const DamagedRecordsCase& damaged, std::ostream* out)
 {
     *out << damaged.name;
 }
 
-class DamagedRecords : public ::testing::TestWithParam<DamagedCase> { };
+class DamagedRecords : public ::testing::TestWithParam<DamagedRecordsCase> { };
 
 TEST_P(DamagedRecords, TheGameStartsKeepsTheSoundRunsAndSetsTheOriginalAside)
 {
-    const DamagedCase& damaged = GetParam();
+    const DamagedRecordsCase& damaged = GetParam();
     Replay replay;
     const fs::path path = replay.app.records.file.path;
     put(path, damaged.text);
@@ -219,23 +219,24 @@ TEST_P(DamagedRecords, TheGameStartsKeepsTheSoundRunsAndSetsTheOriginalAside)
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedRecords,
     ::testing::Values(
-        DamagedCase{"Empty", "", {}, "it is empty"},
-        DamagedCase{
+        DamagedRecordsCase{"Empty", "", {}, "it is empty"},
+        DamagedRecordsCase{
             "Truncated", header + third + "\n" + second + "\nlevel 1 eaten 3 on 2026-1", {third, second}, "line 4"},
-        DamagedCase{"Binary",
-                    header + second + "\n" + std::string("\x7f\x45\x4c\x46\x02\x01\x00\xff\n\x00\x00\n", 12) + third +
-                        "\n",
-                    {third, second},
-                    "line 3 is not a run"},
-        DamagedCase{"OtherVersion", "gutterbite records 4\n" + second + "\n", {second}, "another version"},
-        DamagedCase{"NoHeader", third + "\n", {third}, "first line"},
-        DamagedCase{"OutOfRange",
-                    header + "level 12 eaten 3 on 2026-12-01 20:15\n" + second +
-                        "\nlevel 0 eaten 3 on 2026-12-01 20:15\nlevel 2 eaten 100000 on 2026-12-01 20:15\n" +
-                        "level 2 eaten 99999999999999999999 on 2026-12-01 20:15\nlevel 2 eaten 3 on 2026-13-01 20:15\n",
-                    {second},
-                    "line 2 holds a number out of range (5 bad lines in all)"},
-        DamagedCase{
+        DamagedRecordsCase{"Binary",
+                           header + second + "\n" + std::string("\x7f\x45\x4c\x46\x02\x01\x00\xff\n\x00\x00\n", 12) +
+                               third + "\n",
+                           {third, second},
+                           "line 3 is not a run"},
+        DamagedRecordsCase{"OtherVersion", "gutterbite records 4\n" + second + "\n", {second}, "another version"},
+        DamagedRecordsCase{"NoHeader", third + "\n", {third}, "first line"},
+        DamagedRecordsCase{
+            "OutOfRange",
+            header + "level 12 eaten 3 on 2026-12-01 20:15\n" + second +
+                "\nlevel 0 eaten 3 on 2026-12-01 20:15\nlevel 2 eaten 100000 on 2026-12-01 20:15\n" +
+                "level 2 eaten 99999999999999999999 on 2026-12-01 20:15\nlevel 2 eaten 3 on 2026-13-01 20:15\n",
+            {second},
+            "line 2 holds a number out of range (5 bad lines in all)"},
+        DamagedRecordsCase{
             "Huge", header + third + "\n" + std::string(200 * 1024, 'x') + "\n", {third}, "larger than 64 KiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -399,7 +400,10 @@ TEST_F(RecordsTest, ADamagedFileBehindALinkIsSetAsideInItsOwnFolderAndTheLinkSta
     put(elsewhere / "kept", header + third + "\njunk\n");
     fs::create_directory(folder.root / "game");
     records.file.path = folder.root / "game" / "records";
-    fs::create_symlink("../elsewhere/kept", records.file.path);
+    std::error_code linking;
+    fs::create_symlink("../elsewhere/kept", records.file.path, linking);
+    if (linking)
+        GTEST_SKIP() << "this system makes no links here (" << linking.message() << ")";
 
     ::testing::internal::CaptureStderr();
     records.load();

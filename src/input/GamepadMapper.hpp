@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/PadAxes.hpp"
 #include "save/Settings.hpp"
 
 #include <SFML/System/Time.hpp>
@@ -29,14 +30,8 @@ public:
     // keyboard's own repeat.
     static inline const sf::Time repeatDelay = sf::milliseconds(500);
     static inline const sf::Time repeatInterval = sf::microseconds(33333);
-    // The operating systems disagree on the D-pad's vertical axis: up is positive on
-    // Windows and negative elsewhere (Linux reports it as the kernel does).
-#if defined(_WIN32)
-    static constexpr bool platformPovUpIsPositive = true;
-#else
-    static constexpr bool platformPovUpIsPositive = false;
-#endif
-    bool povUpIsPositive = platformPovUpIsPositive;
+    // Whether the D-pad's vertical axis is positive upwards, as on Windows.
+    bool povUpIsPositive = povUpIsPositiveHere();
     // The key each button stands for; Unknown for a button that does nothing.
     using ButtonKeys = std::array<sf::Keyboard::Key, sf::Joystick::ButtonCount>;
     ButtonKeys buttonKeys;

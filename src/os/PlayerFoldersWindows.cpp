@@ -42,7 +42,7 @@ std::string folderProblem()
         return "APPDATA is not set";
     if (value[0] == L'\0')
         return "APPDATA is empty";
-    return "APPDATA is relative (\"" + printable(std::filesystem::path(value).u8string()) + "\")";
+    return "APPDATA is relative (\"" + printablePath(value) + "\")";
 }
 
 } // namespace mog

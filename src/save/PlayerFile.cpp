@@ -15,7 +15,7 @@ std::string whyNotWritten(const std::filesystem::path& path, std::error_code err
 {
     std::error_code ignored;
     if (error == std::errc::no_such_file_or_directory && std::filesystem::is_symlink(path, ignored))
-        return "it is a link to " + printable(std::filesystem::read_symlink(path, ignored).u8string()) +
+        return "it is a link to " + printablePath(std::filesystem::read_symlink(path, ignored)) +
             ", which leads to no file, and the link is left as it is";
     return error.message();
 }
@@ -65,13 +65,13 @@ void PlayerFile::setAside(const std::string& problem)
     if (gone)
         return;
     const std::filesystem::path aside = error ? std::filesystem::path() : moveAside(file, error);
-    std::cerr << "gutterbite: the " << name << " file " << printable(path.u8string())
-              << " is damaged: " << printable(problem) << "; ";
+    std::cerr << "gutterbite: the " << name << " file " << printablePath(path) << " is damaged: " << printable(problem)
+              << "; ";
     if (error) {
         keepOriginal = true;
         std::cerr << "it could not be moved aside (" << error.message() << ") and is left as it was\n";
     } else {
-        std::cerr << "the original is now " << printable(aside.u8string()) << '\n';
+        std::cerr << "the original is now " << printablePath(aside) << '\n';
     }
 }
 
@@ -96,8 +96,8 @@ bool PlayerFile::writeAt(const std::filesystem::path& file, const std::string& t
 void PlayerFile::tellWriteFailure(const std::string& failure)
 {
     if (!writeFailureTold)
-        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + printable(path.u8string()))
-                  << ": " << failure << "; playing on without saving\n";
+        std::cerr << "gutterbite: can't save the " << name << (path.empty() ? "" : " in " + printablePath(path)) << ": "
+                  << failure << "; playing on without saving\n";
     writeFailureTold = true;
 }
 

@@ -69,4 +69,19 @@ std::string printable(const std::string& text)
     return shown;
 }
 
+std::string printablePath(const std::filesystem::path& path)
+{
+    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    const std::string whole = path.u8string();
+    std::string text;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = whole.find(separator, start);
+        text += printable(whole.substr(start, end - start));
+        if (end == std::string::npos)
+            return text;
+        text += separator;
+        start = end + 1;
+    }
+}
+
 } // namespace mog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace mog {
@@ -9,5 +10,9 @@ namespace mog {
 // a name from a file, an argument or the environment can never move the terminal's cursor
 // or change its colours. Everything else, UTF-8 letters included, stays as it is.
 std::string printable(const std::string& text);
+
+// A path as a message can show it: each name made printable, and the separators as they are.
+// On Windows the separator is a backslash, which is never part of a name: it stays single.
+std::string printablePath(const std::filesystem::path& path);
 
 } // namespace mog

@@ -1,7 +1,7 @@
 #include "save/SettingsFile.hpp"
 
-#include "save/Printable.hpp"
 #include "os/PlayerFolders.hpp"
+#include "save/Printable.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -91,7 +91,7 @@ Settings SettingsFile::load()
     std::vector<SettingsComplaint> complaints;
     inForce = readCounting(complaints);
     for (const SettingsComplaint& complaint : complaints)
-        std::cerr << "gutterbite: " << printable(file.path.u8string()) << ":" << complaint.line << ": "
+        std::cerr << "gutterbite: " << printablePath(file.path) << ":" << complaint.line << ": "
                   << printable(complaint.reason) << '\n';
     // A damaged file is set aside under the lock, after reading it again (another game may
     // have mended it meanwhile), and its sound lines are written back.

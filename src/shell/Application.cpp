@@ -217,10 +217,10 @@ void Application::finishSaving()
     }
     std::vector<std::string> unsaved;
     if (records.saveOwed)
-        unsaved.push_back("the records in " + printable(records.file.path.u8string()) + " (this game's latest runs)");
+        unsaved.push_back("the records in " + printablePath(records.file.path) + " (this game's latest runs)");
     // A damaged file not yet put right loses nothing: it stays as it was.
     if (settingsFile.saveOwed && !settingsFile.unsaved.empty())
-        unsaved.push_back("the settings in " + printable(settingsFile.file.path.u8string()) + " (" +
+        unsaved.push_back("the settings in " + printablePath(settingsFile.file.path) + " (" +
                           unsavedSettings(settingsFile) + ")");
     if (unsaved.empty())
         return;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mog {
+
+// The operating systems disagree on the D-pad's vertical axis: up is positive on Windows and
+// negative on Linux, which reports it as the kernel does.
+bool povUpIsPositiveHere();
+
+} // namespace mog

@@ -1,0 +1,10 @@
+#include "os/PadAxes.hpp"
+
+namespace mog {
+
+bool povUpIsPositiveHere()
+{
+    return false;
+}
+
+} // namespace mog
