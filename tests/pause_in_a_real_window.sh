@@ -16,8 +16,9 @@ cpu_share() {
   before=$(cpu_ticks); sleep "$1"; after=$(cpu_ticks)
   awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN { printf "%.1f", 100 * used / hz / s }'
 }
-# The pause sign stands in the middle of the canvas.
-pause_sign() { [ "$(white_pixels "$1" 300 60 490 300)" -gt 100 ]; }
+# The pause sign stands in the middle of the canvas: white lines on the black of its box. White
+# alone is not enough: a passer-by in white, walking there in play, shows as much.
+pause_sign() { [ "$(white_pixels "$1" 300 60 490 300)" -gt 100 ] && [ "$(black_pixels "$1" 300 60 490 300)" -gt 9000 ]; }
 # The picture is no longer the paused one.
 resumed_from_paused() { [ "$(differing paused "$1" 1280 768 0 0)" -gt 0 ]; }
 # In play again after the pause: the sign gone and the health bar still up.

@@ -51,6 +51,8 @@ key() { xdotool key "$1"; }
 mean() { convert "$shots/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace gray -format '%[fx:mean]' info:; }
 # How many pure white pixels the rectangle holds.
 white_pixels() { convert "$shots/$1.png" -crop "$2x$3+$4+$5" +repage -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
+# How many pure black pixels the rectangle holds.
+black_pixels() { convert "$shots/$1.png" -crop "$2x$3+$4+$5" +repage -fill white +opaque black -negate -format '%[fx:round(mean*w*h)]' info:; }
 # How many pixels differ between the same rectangle of two screenshots.
 differing() {
   convert "$shots/$1.png" -crop "$3x$4+$5+$6" +repage "$shots/a.png"
