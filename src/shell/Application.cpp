@@ -390,8 +390,8 @@ bool Application::runSteps(std::int64_t steps)
     return true;
 }
 
-// Paused, the picture stands still, and in the background nobody watches it: a picture every
-// two seconds keeps the window's picture alive instead of sixty.
+// Paused, the picture stands still, and in the background nobody watches it: a picture a
+// second keeps the window's picture alive instead of thirty.
 bool Application::pictureDue(std::int64_t steps)
 {
     const bool resting = !focused || pictureStandsStill();

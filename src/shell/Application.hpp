@@ -34,9 +34,9 @@ constexpr unsigned windowWidth = 1280;
 constexpr unsigned windowHeight = 768;
 // After a stall the loop catches up at most this many steps and drops the rest.
 constexpr std::int64_t maxCatchUpSteps = 10;
-// Paused or in the background, a picture every this many steps (two seconds) keeps the window
+// Paused or in the background, a picture every this many steps (a second) keeps the window
 // alive: each costs a whole window drawn again, which software drawing feels.
-constexpr std::int64_t restingPictureSteps = 60;
+constexpr std::int64_t restingPictureSteps = 30;
 // How long a game that ends waits at most for another game's lock to save what is still owed.
 constexpr std::chrono::milliseconds quitSavePatience(3000);
 // A new window of the game's own may take a moment to get the focus: this many steps, a
