@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SoundEffects.hpp"
+#include "audio/SoundEffects.hpp"
 
 #include <cstddef>
 #include <string>

@@ -4,7 +4,7 @@
 #include "Replay.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
-#include "shell/Mixer.hpp"
+#include "audio/Mixer.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>

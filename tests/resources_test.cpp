@@ -3,7 +3,7 @@
 // same pictures and sounds.
 #include "ScratchFolder.hpp"
 #include "shell/ResourceManifest.hpp"
-#include "shell/SoundEffects.hpp"
+#include "audio/SoundEffects.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>

@@ -8,7 +8,7 @@
 #include "ScreenFixture.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Menu.hpp"
-#include "shell/SoundEffects.hpp"
+#include "audio/SoundEffects.hpp"
 
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>

@@ -2,7 +2,7 @@
 
 #include "save/Rebinding.hpp"
 #include "save/SettingsKeeper.hpp"
-#include "shell/SoundEffects.hpp"
+#include "audio/SoundEffects.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>

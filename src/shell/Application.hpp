@@ -7,10 +7,10 @@
 #include "save/SettingsFile.hpp"
 #include "save/SettingsKeeper.hpp"
 #include "screens/Options.hpp"
-#include "shell/Mixer.hpp"
+#include "audio/Mixer.hpp"
 #include "shell/Module.hpp"
-#include "shell/SoundEffects.hpp"
-#include "shell/SoundSwitch.hpp"
+#include "audio/SoundEffects.hpp"
+#include "audio/SoundSwitch.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>

@@ -5,7 +5,7 @@
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
 #include "shell/Application.hpp"
-#include "shell/SoundEffects.hpp"
+#include "audio/SoundEffects.hpp"
 
 #include <set>
 #include <string>

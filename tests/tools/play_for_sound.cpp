@@ -17,7 +17,7 @@
 #include "ScriptedPlayer.hpp"
 #include "game/Ingame.hpp"
 #include "screens/Menu.hpp"
-#include "shell/SoundEffects.hpp"
+#include "audio/SoundEffects.hpp"
 
 #include <SFML/Audio/Listener.hpp>
 #include <chrono>

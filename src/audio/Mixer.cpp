@@ -1,4 +1,4 @@
-#include "shell/Mixer.hpp"
+#include "audio/Mixer.hpp"
 
 namespace mog {
 

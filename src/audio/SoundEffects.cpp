@@ -1,4 +1,4 @@
-#include "shell/SoundEffects.hpp"
+#include "audio/SoundEffects.hpp"
 
 namespace mog {
 

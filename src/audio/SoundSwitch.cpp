@@ -1,4 +1,4 @@
-#include "shell/SoundSwitch.hpp"
+#include "audio/SoundSwitch.hpp"
 
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
