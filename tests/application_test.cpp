@@ -3,7 +3,7 @@
 #include "RecordingModule.hpp"
 #include "ScratchFolder.hpp"
 #include "gfx/Palette.hpp"
-#include "save/PadButtons.hpp"
+#include "input/PadButtons.hpp"
 #include "save/Settings.hpp"
 #include "shell/Application.hpp"
 #include "shell/BlockSize.hpp"
@@ -688,7 +688,7 @@ TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
                           "pad.fullscreen = 5\n",
                           complaints);
     ASSERT_TRUE(complaints.empty());
-    app.input.bind(settings);
+    app.input.bind(settings.keys, settings.buttons);
 
     passWith({keyEvent(pressed, sf::Keyboard::A),
               keyEvent(pressed, sf::Keyboard::Left),
@@ -726,7 +726,8 @@ TEST_F(LoopTest, AnActionWithTwoKeysDownStaysHeldUntilBothAreUp)
             seen.push_back((event.type == sf::Event::KeyPressed ? "+" : "-") + std::to_string(event.key.code));
     };
     std::vector<mog::SettingsComplaint> complaints;
-    app.input.bind(mog::readSettings("key.left = Left, A\n", complaints));
+    const mog::Settings settings = mog::readSettings("key.left = Left, A\n", complaints);
+    app.input.bind(settings.keys, settings.buttons);
     const std::string left = std::to_string(sf::Keyboard::Left);
 
     passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::A)});

@@ -1,7 +1,7 @@
 #include "KeyEvent.hpp"
 #include "PadEvent.hpp"
 #include "input/GamepadMapper.hpp"
-#include "save/PadButtons.hpp"
+#include "input/PadButtons.hpp"
 
 #include <gtest/gtest.h>
 

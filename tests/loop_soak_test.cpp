@@ -13,7 +13,7 @@
 #include "ScratchFolder.hpp"
 #include "ScriptedPlayer.hpp"
 #include "game/Ingame.hpp"
-#include "save/PadButtons.hpp"
+#include "input/PadButtons.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
 #include "shell/Application.hpp"

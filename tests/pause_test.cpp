@@ -5,7 +5,7 @@
 #include "Replay.hpp"
 #include "SoundLog.hpp"
 #include "game/Ingame.hpp"
-#include "save/PadButtons.hpp"
+#include "input/PadButtons.hpp"
 #include "screens/Menu.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "FileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
-#include "save/KeyNames.hpp"
+#include "input/KeyNames.hpp"
 #include "save/Rebinding.hpp"
 #include "save/SettingsFile.hpp"
 

@@ -1,4 +1,4 @@
-#include "save/KeyNames.hpp"
+#include "input/KeyNames.hpp"
 #include "save/Settings.hpp"
 
 #include <gtest/gtest.h>

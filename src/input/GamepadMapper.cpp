@@ -44,12 +44,12 @@ std::int8_t leaningOf(float position)
 } // namespace
 
 GamepadMapper::GamepadMapper()
-    : buttonKeys(buttonKeysFor(Settings().buttons))
+    : buttonKeys(buttonKeysFor(defaultButtons()))
 {
     forgetPresses();
 }
 
-GamepadMapper::ButtonKeys GamepadMapper::buttonKeysFor(const std::array<std::vector<unsigned>, actionCount>& buttons)
+GamepadMapper::ButtonKeys GamepadMapper::buttonKeysFor(const Bindings<unsigned>& buttons)
 {
     ButtonKeys keys;
     keys.fill(sf::Keyboard::Unknown);

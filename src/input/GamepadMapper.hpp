@@ -1,7 +1,7 @@
 #pragma once
 
+#include "input/Action.hpp"
 #include "os/PadAxes.hpp"
-#include "save/Settings.hpp"
 
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
@@ -39,7 +39,7 @@ public:
     GamepadMapper();
 
     // The keys of the buttons bound to each action, in the order of actions.
-    static ButtonKeys buttonKeysFor(const std::array<std::vector<unsigned>, actionCount>& buttons);
+    static ButtonKeys buttonKeysFor(const Bindings<unsigned>& buttons);
 
     // The key events for one window event; none for anything that is not a gamepad event
     // or does not change what is held. Follows the window's focus from its events.

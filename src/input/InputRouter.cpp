@@ -37,10 +37,10 @@ bool InputRouter::isPlayerInput(const sf::Event& event)
     }
 }
 
-void InputRouter::bind(const Settings& settings)
+void InputRouter::bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons)
 {
-    keyBindings = KeyBindings(settings.keys);
-    gamepad.buttonKeys = GamepadMapper::buttonKeysFor(settings.buttons);
+    keyBindings = KeyBindings(keys);
+    gamepad.buttonKeys = GamepadMapper::buttonKeysFor(buttons);
 }
 
 RoutedInput InputRouter::route(const sf::Event& event, std::int32_t screen)

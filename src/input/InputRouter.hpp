@@ -1,11 +1,11 @@
 #pragma once
 
+#include "input/Action.hpp"
 #include "input/GamepadMapper.hpp"
 #include "input/HeldKeys.hpp"
 #include "input/KeyBindings.hpp"
 #include "input/RoutedInput.hpp"
 #include "input/TappedKeys.hpp"
-#include "save/Settings.hpp"
 
 #include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
@@ -41,8 +41,8 @@ public:
     // Anything the player does with the keys or a pad, a stick resting near its middle aside.
     static bool isPlayerInput(const sf::Event& event);
 
-    // The keys and buttons the settings give the actions.
-    void bind(const Settings& settings);
+    // The keys and buttons the player gave the actions.
+    void bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons);
     // Whether the key or pad event comes from outside the game, as play sees it: a key that
     // was down when the window gained the focus, or a pad in the background.
     bool fromOutside(const sf::Event& event) const;

@@ -11,7 +11,7 @@ KeyBindings::KeyBindings()
         standsFor[key] = static_cast<sf::Keyboard::Key>(key);
 }
 
-KeyBindings::KeyBindings(const std::array<std::vector<sf::Keyboard::Key>, actionCount>& keys)
+KeyBindings::KeyBindings(const Bindings<sf::Keyboard::Key>& keys)
     : KeyBindings()
 {
     for (const Action& action : actions)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Settings.hpp"
+#include "input/Action.hpp"
 
 #include <SFML/Window/Event.hpp>
 
@@ -16,7 +16,7 @@ class KeyBindings {
 public:
     // Every key stands for itself.
     KeyBindings();
-    explicit KeyBindings(const std::array<std::vector<sf::Keyboard::Key>, actionCount>& keys);
+    explicit KeyBindings(const Bindings<sf::Keyboard::Key>& keys);
 
     // Turns a key event into the event of the key it stands for; false for a key that does
     // nothing, or for the release of a key while another key of its action is still down.

@@ -1,6 +1,6 @@
 #include "os/DisplayCheck.hpp"
 
-#include "save/Printable.hpp"
+#include "os/Printable.hpp"
 
 #include <X11/Xlib.h>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "os/PlayerFolders.hpp"
 
-#include "save/Printable.hpp"
+#include "os/Printable.hpp"
 
 #include <cstdlib>
 

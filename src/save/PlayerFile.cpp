@@ -2,7 +2,7 @@
 
 #include "os/FileLock.hpp"
 #include "os/PlayerFolders.hpp"
-#include "save/Printable.hpp"
+#include "os/Printable.hpp"
 
 #include <iostream>
 #include <utility>

@@ -7,9 +7,6 @@ namespace mog {
 namespace {
 
 template <typename Input>
-using Bindings = std::array<std::vector<Input>, actionCount>;
-
-template <typename Input>
 bool holds(const std::vector<Input>& inputs, Input input)
 {
     return std::find(inputs.begin(), inputs.end(), input) != inputs.end();

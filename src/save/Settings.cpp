@@ -1,7 +1,6 @@
 #include "save/Settings.hpp"
 
-#include "save/KeyNames.hpp"
-#include "save/PadButtons.hpp"
+#include "input/KeyNames.hpp"
 
 #include <SFML/Window/Joystick.hpp>
 #include <algorithm>
@@ -10,45 +9,11 @@
 
 namespace mog {
 
-const std::array<Action, actionCount> actions = {{
-    {"left", sf::Keyboard::Left, noButton},
-    {"right", sf::Keyboard::Right, noButton},
-    {"up", sf::Keyboard::Up, noButton},
-    {"down", sf::Keyboard::Down, noButton},
-    {"bite", sf::Keyboard::Space, PadButtons::face},
-    {"car", sf::Keyboard::Enter, PadButtons::start},
-    {"pause", sf::Keyboard::P, PadButtons::pause},
-    {"back", sf::Keyboard::Escape, PadButtons::back},
-    {"fullscreen", sf::Keyboard::F11, noButton},
-    {"mute", sf::Keyboard::M, noButton},
-}};
-
 namespace {
 
 const std::string newFileHeader = "# Gutterbite's settings; the manual page, gutterbite(6), lists them all.\n";
 // Some editors begin a UTF-8 file with this byte-order mark; it is no part of the first line.
 const std::string byteOrderMark = "\xEF\xBB\xBF";
-
-template <typename Input>
-using Bindings = std::array<std::vector<Input>, actionCount>;
-
-Bindings<sf::Keyboard::Key> defaultKeys()
-{
-    Bindings<sf::Keyboard::Key> keys;
-    for (std::size_t action = 0; action < actionCount; ++action)
-        keys[action] = {actions[action].key};
-    return keys;
-}
-
-Bindings<unsigned> defaultButtons()
-{
-    Bindings<unsigned> buttons;
-    for (std::size_t action = 0; action < actionCount; ++action) {
-        if (actions[action].defaultButton != noButton)
-            buttons[action] = {static_cast<unsigned>(actions[action].defaultButton)};
-    }
-    return buttons;
-}
 
 std::string trimmed(const std::string& text)
 {
@@ -437,27 +402,10 @@ bool readBinding(BindingReader<Input>& reader, const SettingLine& parts, std::si
 
 } // namespace
 
-bool alwaysKeepsAKey(std::size_t action)
-{
-    // Lest the player be stranded: on the splash and the menu without car or back, or paused
-    // without pause.
-    const sf::Keyboard::Key key = actions[action].key;
-    return key == sf::Keyboard::Enter || key == sf::Keyboard::P || key == sf::Keyboard::Escape;
-}
-
 Settings::Settings()
     : keys(defaultKeys()),
       buttons(defaultButtons())
 {
-}
-
-std::size_t actionOf(sf::Keyboard::Key ownKey)
-{
-    for (std::size_t action = 0; action < actionCount; ++action) {
-        if (actions[action].key == ownKey)
-            return action;
-    }
-    return actionCount;
 }
 
 std::string boundKeyName(const Settings& settings, sf::Keyboard::Key ownKey)

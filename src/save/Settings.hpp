@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/Action.hpp"
+
 #include <SFML/Window/Keyboard.hpp>
 
 #include <array>
@@ -9,28 +11,6 @@
 #include <vector>
 
 namespace mog {
-
-constexpr int noButton = -1;
-
-// Something the player does with a key. Each action stands for the one key the screens and
-// the window answer to, whatever keys and gamepad buttons the player gives it.
-struct Action {
-    // Its name in the settings file, after "key." and "pad.".
-    const char* name;
-    // The key the screens see for it, and its key by default.
-    sf::Keyboard::Key key;
-    // Its gamepad button by default, or noButton.
-    int defaultButton;
-};
-
-constexpr std::size_t actionCount = 10;
-extern const std::array<Action, actionCount> actions;
-
-// The action whose own key this is (back for Escape); actionCount for a key no action has.
-std::size_t actionOf(sf::Keyboard::Key ownKey);
-
-// Whether the action must always have a key: car, pause and back.
-bool alwaysKeepsAKey(std::size_t action);
 
 // The settings' names in the file; the key bindings are "key." and "pad." and an action's name.
 inline const std::string soundSetting = "sound";
@@ -70,8 +50,8 @@ struct Settings {
     std::int32_t music = fullVolume;
     std::int32_t effects = fullVolume;
     // The keys and the gamepad buttons of each action, in the order of actions.
-    std::array<std::vector<sf::Keyboard::Key>, actionCount> keys;
-    std::array<std::vector<unsigned>, actionCount> buttons;
+    Bindings<sf::Keyboard::Key> keys;
+    Bindings<unsigned> buttons;
 
     Settings();
 };

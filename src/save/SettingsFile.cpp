@@ -1,7 +1,7 @@
 #include "save/SettingsFile.hpp"
 
 #include "os/PlayerFolders.hpp"
-#include "save/Printable.hpp"
+#include "os/Printable.hpp"
 
 #include <algorithm>
 #include <iostream>

@@ -2,7 +2,7 @@
 
 #include "gfx/BitmapText.hpp"
 #include "gfx/Palette.hpp"
-#include "save/KeyNames.hpp"
+#include "input/KeyNames.hpp"
 
 #include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Window/Joystick.hpp>

@@ -2,7 +2,7 @@
 
 #include "game/Ingame.hpp"
 #include "gfx/Palette.hpp"
-#include "save/Printable.hpp"
+#include "os/Printable.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
@@ -89,7 +89,7 @@ void Application::applySettings()
 {
     soundSwitch.mute(!settings.sound);
     mixer.setVolumes(settings.music, settings.effects);
-    input.bind(settings);
+    input.bind(settings.keys, settings.buttons);
     flashes.calm = settings.calm;
 }
 

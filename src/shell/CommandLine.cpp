@@ -1,6 +1,6 @@
 #include "shell/CommandLine.hpp"
 
-#include "save/Printable.hpp"
+#include "os/Printable.hpp"
 
 namespace mog {
 

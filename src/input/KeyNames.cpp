@@ -1,4 +1,4 @@
-#include "save/KeyNames.hpp"
+#include "input/KeyNames.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "save/Printable.hpp"
+#include "os/Printable.hpp"
 
 #include <cstddef>
 
