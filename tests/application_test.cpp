@@ -4,7 +4,7 @@
 #include "ScratchFolder.hpp"
 #include "gfx/Palette.hpp"
 #include "input/PadButtons.hpp"
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 #include "shell/Application.hpp"
 #include "shell/BlockSize.hpp"
 

@@ -5,7 +5,7 @@
 #include "os/PlayerFolders.hpp"
 #include "os/SafeFile.hpp"
 #include "save/PlayerFile.hpp"
-#include "save/SettingsFile.hpp"
+#include "settings/SettingsFile.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

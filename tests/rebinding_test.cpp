@@ -1,7 +1,7 @@
 // Giving an action a new key or button from the options: the key swapped with the action that
 // had it, and the refusals that keep the player from being stranded.
 
-#include "save/Rebinding.hpp"
+#include "settings/Rebinding.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
 #include "input/KeyNames.hpp"
-#include "save/Rebinding.hpp"
-#include "save/SettingsFile.hpp"
+#include "settings/Rebinding.hpp"
+#include "settings/SettingsFile.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "input/KeyNames.hpp"
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 
 #include <gtest/gtest.h>
 

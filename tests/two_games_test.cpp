@@ -8,7 +8,7 @@
 #include "save/PlayerFile.hpp"
 #include "save/Records.hpp"
 #include "save/RecordsFormat.hpp"
-#include "save/SettingsFile.hpp"
+#include "settings/SettingsFile.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

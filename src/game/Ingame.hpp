@@ -5,7 +5,7 @@
 #include "game/StreetActor.hpp"
 #include "game/Tables.hpp"
 #include "game/Tutorial.hpp"
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 #include "shell/Module.hpp"
 
 #include <SFML/Audio/Music.hpp>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/LevelSpec.hpp"
+#include "save/RunRules.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <array>
@@ -70,7 +71,7 @@ constexpr int passerByCellHeight = 27;
 constexpr int passerByKindStride = 2 * passerByCellWidth;
 constexpr int endless = -1;
 
-inline constexpr std::array<LevelSpec, 11> levelTable = {{
+inline constexpr std::array<LevelSpec, levelCount> levelTable = {{
     {10, 0, 10, -1, true},
     {10, 10, 10, -1, true},
     {20, 0, 5, 0, true},

@@ -2,7 +2,7 @@
 
 #include "game/Ingame.hpp"
 #include "game/StreetRules.hpp"
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 
 namespace mog {
 

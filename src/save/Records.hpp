@@ -37,7 +37,7 @@ public:
 
     // Reads the file; a damaged one is set aside and its sound runs written back at once.
     void load();
-    void startRun(std::int32_t hearts = Settings::classicHearts);
+    void startRun(std::int32_t hearts = classicHearts);
     void reachLevel(std::int32_t level);
     void countEaten();
     void levelCompleted();

@@ -1,7 +1,5 @@
 #include "save/RecordsFormat.hpp"
 
-#include "game/Tables.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -11,7 +9,6 @@ namespace mog {
 
 namespace {
 constexpr std::size_t maxPlayerLetters = 16;
-constexpr auto levelsCount = static_cast<std::int32_t>(levelTable.size());
 
 enum class LineVerdict { Sound, NotARun, OutOfRange };
 
@@ -69,8 +66,7 @@ std::int64_t numberOf(const std::string& text)
 // A run's hearts are written only when they are not 3: "hearts 3" would not be written back.
 bool isHeartChoice(std::int64_t hearts)
 {
-    const auto& choices = Settings::heartChoices;
-    return hearts != Settings::classicHearts && std::find(choices.begin(), choices.end(), hearts) != choices.end();
+    return hearts != classicHearts && std::find(heartChoices.begin(), heartChoices.end(), hearts) != heartChoices.end();
 }
 
 LineVerdict parseRun(const std::string& line, RunResult& run)
@@ -91,8 +87,8 @@ LineVerdict parseRun(const std::string& line, RunResult& run)
         return LineVerdict::NotARun;
     const std::int64_t levelNumber = numberOf(level);
     const std::int64_t eatenNumber = numberOf(eaten);
-    const std::int64_t heartsNumber = hearts.empty() ? Settings::classicHearts : numberOf(hearts);
-    if (levelNumber < 1 || levelNumber > levelsCount || eatenNumber > maxEatenCounted ||
+    const std::int64_t heartsNumber = hearts.empty() ? classicHearts : numberOf(hearts);
+    if (levelNumber < 1 || levelNumber > levelCount || eatenNumber > maxEatenCounted ||
         (!hearts.empty() && !isHeartChoice(heartsNumber)))
         return LineVerdict::OutOfRange;
     run = {static_cast<std::int32_t>(levelNumber),
@@ -135,7 +131,7 @@ std::string runLine(const RunResult& run)
 {
     return "level " + std::to_string(run.level) + " eaten " + std::to_string(run.eaten) + " on " + run.date +
         (run.player.empty() ? "" : " by " + run.player) +
-        (run.hearts == Settings::classicHearts ? "" : " hearts " + std::to_string(run.hearts));
+        (run.hearts == classicHearts ? "" : " hearts " + std::to_string(run.hearts));
 }
 
 ParsedRecords parseRecords(const std::string& text)
@@ -174,8 +170,8 @@ ParsedRecords parseRecords(const std::string& text)
 
 std::string recordsText(const std::vector<RunResult>& runs, const std::string& lineEnd)
 {
-    const bool allClassic = std::all_of(
-        runs.begin(), runs.end(), [](const RunResult& run) { return run.hearts == Settings::classicHearts; });
+    const bool allClassic =
+        std::all_of(runs.begin(), runs.end(), [](const RunResult& run) { return run.hearts == classicHearts; });
     std::string text = (allClassic ? recordsHeader : heartsRecordsHeader) + lineEnd;
     for (const RunResult& run : runs)
         text += runLine(run) + lineEnd;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Settings.hpp"
+#include "save/RunRules.hpp"
 
 #include <cstdint>
 #include <string>
@@ -32,7 +32,7 @@ struct RunResult {
     std::string player;
     // The hearts it started with; runs are only compared with runs of the same hearts. The
     // runs of versions 1 and 2 had 3.
-    std::int32_t hearts = Settings::classicHearts;
+    std::int32_t hearts = classicHearts;
 };
 
 // Whether run a ranks above run b: a higher level, or the same level and more eaten.

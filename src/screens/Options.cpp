@@ -252,7 +252,7 @@ void Options::moveTo(std::int32_t& chosen, std::int32_t to, std::int32_t last)
 
 void Options::changeValue(int direction)
 {
-    Settings changed = keeper->current();
+    Settings changed = changer->current();
     switch (line) {
     case MusicLine:
         changed.music = nextVolume(changed.music, direction);
@@ -292,7 +292,7 @@ void Options::changeValue(int direction)
 
 void Options::toggle(bool Settings::*setting, const std::string& name)
 {
-    Settings changed = keeper->current();
+    Settings changed = changer->current();
     changed.*setting = !(changed.*setting);
     changeTo(changed, {name});
     sounds->play(Effect::MenuMove);
@@ -301,22 +301,22 @@ void Options::toggle(bool Settings::*setting, const std::string& name)
 // Saves only what really changed: a volume held at its end writes nothing.
 void Options::changeTo(const Settings& changed, const std::vector<std::string>& names)
 {
-    const Settings& now = keeper->current();
+    const Settings& now = changer->current();
     const bool same = std::all_of(names.begin(), names.end(), [&](const std::string& name) {
         return settingValue(changed, name) == settingValue(now, name);
     });
     if (!same)
-        keeper->change(changed, names);
+        changer->change(changed, names);
 }
 
 void Options::chooseControl()
 {
     sounds->play(Effect::MenuChoose);
     if (controlLine == resetLine) {
-        Settings changed = keeper->current();
+        Settings changed = changer->current();
         const Rebinding reset = resetControls(changed);
         if (!reset.changed.empty())
-            keeper->change(changed, reset.changed);
+            changer->change(changed, reset.changed);
         return;
     }
     capturing = true;
@@ -349,11 +349,11 @@ void Options::takeKey(sf::Keyboard::Key key)
     const auto action = static_cast<std::size_t>(controlLine);
     if (key == sf::Keyboard::Escape && action != actionOf(sf::Keyboard::Escape))
         return;
-    Settings changed = keeper->current();
+    Settings changed = changer->current();
     const Rebinding rebinding = bindKey(changed, action, key);
     notice = rebinding.refusal;
     if (!rebinding.changed.empty())
-        keeper->change(changed, rebinding.changed);
+        changer->change(changed, rebinding.changed);
     tellMoved(rebinding, keyPrefix);
 }
 
@@ -363,14 +363,14 @@ void Options::takeButton(unsigned button)
     capturing = false;
     const auto action = static_cast<std::size_t>(controlLine);
     const std::size_t back = actionOf(sf::Keyboard::Escape);
-    const std::vector<unsigned>& backButtons = keeper->current().buttons[back];
+    const std::vector<unsigned>& backButtons = changer->current().buttons[back];
     if (action != back && std::find(backButtons.begin(), backButtons.end(), button) != backButtons.end())
         return;
-    Settings changed = keeper->current();
+    Settings changed = changer->current();
     const Rebinding rebinding = bindButton(changed, action, button);
     notice = rebinding.refusal;
     if (!rebinding.changed.empty())
-        keeper->change(changed, rebinding.changed);
+        changer->change(changed, rebinding.changed);
     tellMoved(rebinding, padPrefix);
 }
 
@@ -378,7 +378,7 @@ void Options::takeButton(unsigned button)
 // action's old ones, and the player learns where it went.
 void Options::tellMoved(const Rebinding& rebinding, const std::string& prefix)
 {
-    const Settings& settings = keeper->current();
+    const Settings& settings = changer->current();
     if (settings.classic)
         return;
     const std::string chosen = prefix + actions[static_cast<std::size_t>(controlLine)].name;
@@ -393,7 +393,7 @@ void Options::tellMoved(const Rebinding& rebinding, const std::string& prefix)
 
 std::string Options::lineValue(std::int32_t listLine) const
 {
-    const Settings& settings = keeper->current();
+    const Settings& settings = changer->current();
     switch (listLine) {
     case MusicLine:
         return std::to_string(settings.music);
@@ -427,8 +427,8 @@ std::vector<std::string> Options::header() const
         text = capturePrompt;
     else if (!moved.empty())
         text = moved;
-    else if (!inControls && keeper->unusedLines() > 0)
-        text = unusedLinesNote(keeper->unusedLines());
+    else if (!inControls && changer->unusedLines() > 0)
+        text = unusedLinesNote(changer->unusedLines());
     return brokenLines(glyphSprite, text, markX, rightEdge);
 }
 
@@ -455,7 +455,7 @@ void Options::draw(sf::RenderTarget& target)
 // line for the chosen line's description, and scrolls the list when it does not fit over it.
 void Options::drawList(sf::RenderTarget& target, std::int32_t firstRow)
 {
-    const bool classic = keeper->current().classic;
+    const bool classic = changer->current().classic;
     const std::int32_t rows = classic ? lineCount : std::min(lineCount, (descriptionY - topRow) / rowPitch - firstRow);
     firstLineShown = std::min(std::clamp(firstLineShown, line - rows + 1, line), lineCount - rows);
     for (std::int32_t row = 0; row < rows; ++row) {
@@ -484,7 +484,7 @@ void Options::drawDescription(sf::RenderTarget& target)
 
 void Options::drawControls(sf::RenderTarget& target, std::int32_t firstRow)
 {
-    const Settings& settings = keeper->current();
+    const Settings& settings = changer->current();
     const std::int32_t last = std::min(firstControlShown + controlLinesShown, resetLine + 1);
     for (std::int32_t shown = firstControlShown; shown < last; ++shown) {
         const std::int32_t row = firstRow + shown - firstControlShown;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "save/Rebinding.hpp"
-#include "save/SettingsKeeper.hpp"
 #include "audio/SoundEffects.hpp"
+#include "settings/Rebinding.hpp"
+#include "settings/SettingsChanger.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -55,7 +55,7 @@ public:
     // The controls list shows this many of its lines at a time, under its title.
     static constexpr std::int32_t controlLinesShown = 10;
 
-    SettingsKeeper* keeper = nullptr;
+    SettingsChanger* changer = nullptr;
     SoundEffects* sounds = nullptr;
     bool open = false;
     bool inControls = false;

@@ -79,7 +79,7 @@ bool Application::init()
         mixer.addEffect(voice);
     // After the screens and the sounds, so that the volumes reach every stream and voice.
     applySettings();
-    options.keeper = this;
+    options.changer = this;
     options.sounds = &sounds;
     return initModules() && options.load() && createWindow();
 }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "audio/Mixer.hpp"
+#include "audio/SoundEffects.hpp"
+#include "audio/SoundSwitch.hpp"
 #include "gfx/FlashColour.hpp"
 #include "input/InputRouter.hpp"
 #include "save/Records.hpp"
-#include "save/Settings.hpp"
-#include "save/SettingsFile.hpp"
-#include "save/SettingsKeeper.hpp"
 #include "screens/Options.hpp"
-#include "audio/Mixer.hpp"
+#include "settings/Settings.hpp"
+#include "settings/SettingsChanger.hpp"
+#include "settings/SettingsFile.hpp"
 #include "shell/Module.hpp"
-#include "audio/SoundEffects.hpp"
-#include "audio/SoundSwitch.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -48,7 +48,7 @@ inline const std::string iconPath = "./res/icon.png";
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
 // screen with fixed 33333-microsecond steps, 30 a second or fewer at a slower speed. It keeps
 // the player's settings: the options screen changes them through it.
-class Application : public SettingsKeeper {
+class Application : public SettingsChanger {
 public:
     sf::Clock clock;
     sf::Time frameStep;

@@ -3,8 +3,8 @@
 // the text, of any setting, bindings included, reads back as the settings in force, every
 // other setting as it was, with every line the player wrote still there or turned into a
 // comment.
-#include "save/Rebinding.hpp"
-#include "save/Settings.hpp"
+#include "settings/Rebinding.hpp"
+#include "settings/Settings.hpp"
 
 #include <SFML/Window/Joystick.hpp>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "save/Rebinding.hpp"
+#include "settings/Rebinding.hpp"
 
 #include <algorithm>
 

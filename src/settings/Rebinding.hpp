@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 
 #include <cstddef>
 #include <string>

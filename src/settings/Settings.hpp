@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/Action.hpp"
+#include "save/RunRules.hpp"
 
 #include <SFML/Window/Keyboard.hpp>
 
@@ -31,9 +32,9 @@ struct Settings {
     // The slower paces, in percent of full speed.
     static constexpr std::array<std::int32_t, 6> speeds = {100, 90, 80, 70, 60, 50};
     static constexpr std::int32_t fullVolume = 100;
-    // The hearts a run can start with, fewest first; more make the game easier.
-    static constexpr std::int32_t classicHearts = 3;
-    static constexpr std::array<std::int32_t, 3> heartChoices = {classicHearts, 5, 9};
+    // The hearts a run can start with, as the records know them.
+    static constexpr std::int32_t classicHearts = mog::classicHearts;
+    static constexpr std::array<std::int32_t, 3> heartChoices = mog::heartChoices;
 
     bool sound = true;
     bool fullscreen = false;

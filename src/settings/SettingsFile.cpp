@@ -1,4 +1,4 @@
-#include "save/SettingsFile.hpp"
+#include "settings/SettingsFile.hpp"
 
 #include "os/PlayerFolders.hpp"
 #include "os/Printable.hpp"

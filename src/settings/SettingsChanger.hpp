@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 
 #include <cstddef>
 #include <string>
@@ -10,7 +10,7 @@ namespace mog {
 
 // What the options screen reads and changes the player's settings through. The game puts a
 // change in force at once and saves it, rewriting only the lines of the settings named.
-class SettingsKeeper {
+class SettingsChanger {
 public:
     virtual const Settings& current() const = 0;
     virtual void change(const Settings& changed, const std::vector<std::string>& names) = 0;
@@ -18,7 +18,7 @@ public:
     virtual std::size_t unusedLines() const = 0;
 
 protected:
-    ~SettingsKeeper() = default;
+    ~SettingsChanger() = default;
 };
 
 } // namespace mog

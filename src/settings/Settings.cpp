@@ -1,4 +1,4 @@
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 
 #include "input/KeyNames.hpp"
 

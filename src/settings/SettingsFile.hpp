@@ -1,7 +1,7 @@
 #pragma once
 
 #include "save/PlayerFile.hpp"
-#include "save/Settings.hpp"
+#include "settings/Settings.hpp"
 
 #include <optional>
 #include <string>
