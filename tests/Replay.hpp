@@ -32,7 +32,7 @@ public:
         app.takeElapsedTime = [this] {
             return app.stepPace() * static_cast<sf::Int64>(this->stepsPerPass);
         };
-        app.pause = [](sf::Time) {
+        app.sleep = [](sf::Time) {
         };
         // The window is in front, as a player's would be.
         app.windowHasFocus = [] {

@@ -84,7 +84,7 @@ protected:
             events.pop_front();
             return true;
         };
-        app.pause = [this](sf::Time duration) {
+        app.sleep = [this](sf::Time duration) {
             pauses.push_back(duration);
         };
     }

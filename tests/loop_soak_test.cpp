@@ -495,7 +495,7 @@ TEST(Soak, TheRealLoopAgreesWithThePlayersHandsAndStaysBounded)
     app.takeElapsedTime = [&elapsed] {
         return elapsed;
     };
-    app.pause = [](sf::Time) {
+    app.sleep = [](sf::Time) {
     };
     app.nextEvent = [&](sf::Event& event) {
         const std::string state = inputState(app);

@@ -24,6 +24,7 @@ sf::Image silhouette(sf::Image image)
 bool Ingame::init(Application& application)
 {
     app = &application;
+    context = &application.context;
     if (!loadTextures())
         return false;
     setUpSprites();

@@ -50,7 +50,7 @@ void Ingame::playDemoStep()
 // never to the game-over screen.
 bool Ingame::demoOver() const
 {
-    return !app->focused || demoSteps > demoLength || levelDoneTimer >= demoCelebrationSteps || health <= 0;
+    return !context->focused || demoSteps > demoLength || levelDoneTimer >= demoCelebrationSteps || health <= 0;
 }
 
 // Any key or pad button of the player's own ends a demo; so does the window losing the focus.

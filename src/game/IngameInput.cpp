@@ -36,8 +36,8 @@ void Ingame::handleInput(const sf::Event& event)
         pauseKeyHeld = pressed;
         return;
     }
-    const bool freshReturn = event.key.code == sf::Keyboard::Return && pressed && !returnKeyHeld;
-    if (event.key.code == sf::Keyboard::Return) {
+    const bool freshReturn = event.key.code == chooseKey && pressed && !returnKeyHeld;
+    if (event.key.code == chooseKey) {
         returnKeyHeld = pressed;
         returnPlayedOn = returnPlayedOn && pressed;
     }
@@ -95,7 +95,7 @@ bool Ingame::takePauseMenuKey(sf::Keyboard::Key key, bool pressed, bool freshPre
             choosePauseItem(std::min<std::int32_t>(pauseChoice + 1, LeaveItem));
         keyDown = keyDown && pressed;
         return true;
-    case sf::Keyboard::Return:
+    case chooseKey:
         if (freshPress)
             takePauseItem();
         return true;
@@ -112,7 +112,7 @@ void Ingame::choosePauseItem(std::int32_t item)
         return;
     pauseChoice = item;
     app->sounds.play(Effect::MenuMove);
-    app->restingPicture = false;
+    context->showAtOnce();
 }
 
 void Ingame::takePauseItem()
@@ -129,7 +129,7 @@ void Ingame::takePauseItem()
         // pressed again.
         keyLeft = keyRight = keyUp = keyDown = false;
         returnKeyHeld = false;
-        app->openOptions();
+        context->openOptions();
         break;
     default:
         leaveRun();

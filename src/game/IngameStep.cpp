@@ -20,7 +20,7 @@ bool Ingame::update(std::int64_t)
     if (demo)
         playDemoStep();
     // A game that runs in the background (it may have started there) waits for the player.
-    if (!app->focused && !leaving)
+    if (!context->focused && !leaving)
         setPaused(true);
     if (paused)
         return false;

@@ -32,6 +32,7 @@ std::string describeRun(const std::string& level, const RunResult& run)
 bool GameOver::init(Application& application)
 {
     app = &application;
+    context = &application.context;
     if (!fontTexture.loadFromFile(gameOverFontPath))
         return false;
     fontSprite.setTexture(fontTexture);

@@ -15,6 +15,7 @@ constexpr std::int32_t jingleRow = -60;
 bool Intro::init(Application& application)
 {
     app = &application;
+    context = &application.context;
     if (!loadImages())
         return false;
     jingle.openFromFile(jinglePath); // without its jingle the splash simply runs silent

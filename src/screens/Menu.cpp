@@ -46,6 +46,7 @@ const sf::Color markedHintColour = palette[7];
 bool Menu::init(Application& application)
 {
     app = &application;
+    context = &application.context;
     if (!loadImages())
         return false;
     fontSprite.setScale(fontScale, fontScale);
@@ -122,10 +123,10 @@ void Menu::pressKey(sf::Keyboard::Key key)
     // The items only answer once they are all on screen.
     if (stage < lastStage)
         return;
-    if (key == sf::Keyboard::Return)
+    if (key == chooseKey)
         choose();
     else if (key == sf::Keyboard::P)
-        app->openOptions();
+        context->openOptions();
     else if (key == sf::Keyboard::Up)
         select(std::max<std::int32_t>(selectedItem - 1, StartItem));
     else if (key == sf::Keyboard::Down)
@@ -169,7 +170,7 @@ void Menu::startLeaving(std::int32_t target)
 // or with no game to show, nothing counts.
 void Menu::countIdleStep()
 {
-    if (stage != lastStage || leaving || !app->focused || !demoGame) {
+    if (stage != lastStage || leaving || !context->focused || !demoGame) {
         idleSteps = 0;
         return;
     }

@@ -171,7 +171,7 @@ void Options::close()
 {
     open = false;
     capturing = false;
-    sounds->play(Effect::MenuChoose);
+    context->sounds.play(Effect::MenuChoose);
 }
 
 void Options::handleEvent(const sf::Event& event)
@@ -200,10 +200,10 @@ void Options::pressInList(sf::Keyboard::Key key)
     case sf::Keyboard::Right:
         changeValue(1);
         break;
-    case sf::Keyboard::Enter:
+    case chooseKey:
         if (line == ControlsLine) {
             inControls = true;
-            sounds->play(Effect::MenuChoose);
+            context->sounds.play(Effect::MenuChoose);
         } else if (line == BackLine) {
             close();
         } else if (line != MusicLine && line != EffectsLine && line != SpeedLine && line != HeartsLine) {
@@ -227,12 +227,12 @@ void Options::pressInControls(sf::Keyboard::Key key)
     case sf::Keyboard::Down:
         moveTo(controlLine, controlLine + 1, resetLine);
         break;
-    case sf::Keyboard::Enter:
+    case chooseKey:
         chooseControl();
         break;
     case sf::Keyboard::Escape:
         inControls = false;
-        sounds->play(Effect::MenuChoose);
+        context->sounds.play(Effect::MenuChoose);
         break;
     default:
         break;
@@ -247,12 +247,12 @@ void Options::moveTo(std::int32_t& chosen, std::int32_t to, std::int32_t last)
     if (to < 0 || to > last)
         return;
     chosen = to;
-    sounds->play(Effect::MenuMove);
+    context->sounds.play(Effect::MenuMove);
 }
 
 void Options::changeValue(int direction)
 {
-    Settings changed = changer->current();
+    Settings changed = context->settings.current();
     switch (line) {
     case MusicLine:
         changed.music = nextVolume(changed.music, direction);
@@ -262,7 +262,7 @@ void Options::changeValue(int direction)
         changed.effects = nextVolume(changed.effects, direction);
         changeTo(changed, {effectsSetting});
         // The player hears the new volume at once.
-        sounds->play(Effect::Bite);
+        context->sounds.play(Effect::Bite);
         break;
     case FullscreenLine:
         toggle(&Settings::fullscreen, fullscreenSetting);
@@ -292,31 +292,31 @@ void Options::changeValue(int direction)
 
 void Options::toggle(bool Settings::*setting, const std::string& name)
 {
-    Settings changed = changer->current();
+    Settings changed = context->settings.current();
     changed.*setting = !(changed.*setting);
     changeTo(changed, {name});
-    sounds->play(Effect::MenuMove);
+    context->sounds.play(Effect::MenuMove);
 }
 
 // Saves only what really changed: a volume held at its end writes nothing.
 void Options::changeTo(const Settings& changed, const std::vector<std::string>& names)
 {
-    const Settings& now = changer->current();
+    const Settings& now = context->settings.current();
     const bool same = std::all_of(names.begin(), names.end(), [&](const std::string& name) {
         return settingValue(changed, name) == settingValue(now, name);
     });
     if (!same)
-        changer->change(changed, names);
+        context->settings.change(changed, names);
 }
 
 void Options::chooseControl()
 {
-    sounds->play(Effect::MenuChoose);
+    context->sounds.play(Effect::MenuChoose);
     if (controlLine == resetLine) {
-        Settings changed = changer->current();
+        Settings changed = context->settings.current();
         const Rebinding reset = resetControls(changed);
         if (!reset.changed.empty())
-            changer->change(changed, reset.changed);
+            context->settings.change(changed, reset.changed);
         return;
     }
     capturing = true;
@@ -349,11 +349,11 @@ void Options::takeKey(sf::Keyboard::Key key)
     const auto action = static_cast<std::size_t>(controlLine);
     if (key == sf::Keyboard::Escape && action != actionOf(sf::Keyboard::Escape))
         return;
-    Settings changed = changer->current();
+    Settings changed = context->settings.current();
     const Rebinding rebinding = bindKey(changed, action, key);
     notice = rebinding.refusal;
     if (!rebinding.changed.empty())
-        changer->change(changed, rebinding.changed);
+        context->settings.change(changed, rebinding.changed);
     tellMoved(rebinding, keyPrefix);
 }
 
@@ -363,14 +363,14 @@ void Options::takeButton(unsigned button)
     capturing = false;
     const auto action = static_cast<std::size_t>(controlLine);
     const std::size_t back = actionOf(sf::Keyboard::Escape);
-    const std::vector<unsigned>& backButtons = changer->current().buttons[back];
+    const std::vector<unsigned>& backButtons = context->settings.current().buttons[back];
     if (action != back && std::find(backButtons.begin(), backButtons.end(), button) != backButtons.end())
         return;
-    Settings changed = changer->current();
+    Settings changed = context->settings.current();
     const Rebinding rebinding = bindButton(changed, action, button);
     notice = rebinding.refusal;
     if (!rebinding.changed.empty())
-        changer->change(changed, rebinding.changed);
+        context->settings.change(changed, rebinding.changed);
     tellMoved(rebinding, padPrefix);
 }
 
@@ -378,7 +378,7 @@ void Options::takeButton(unsigned button)
 // action's old ones, and the player learns where it went.
 void Options::tellMoved(const Rebinding& rebinding, const std::string& prefix)
 {
-    const Settings& settings = changer->current();
+    const Settings& settings = context->settings.current();
     if (settings.classic)
         return;
     const std::string chosen = prefix + actions[static_cast<std::size_t>(controlLine)].name;
@@ -393,7 +393,7 @@ void Options::tellMoved(const Rebinding& rebinding, const std::string& prefix)
 
 std::string Options::lineValue(std::int32_t listLine) const
 {
-    const Settings& settings = changer->current();
+    const Settings& settings = context->settings.current();
     switch (listLine) {
     case MusicLine:
         return std::to_string(settings.music);
@@ -427,8 +427,8 @@ std::vector<std::string> Options::header() const
         text = capturePrompt;
     else if (!moved.empty())
         text = moved;
-    else if (!inControls && changer->unusedLines() > 0)
-        text = unusedLinesNote(changer->unusedLines());
+    else if (!inControls && context->settings.unusedLines() > 0)
+        text = unusedLinesNote(context->settings.unusedLines());
     return brokenLines(glyphSprite, text, markX, rightEdge);
 }
 
@@ -455,7 +455,7 @@ void Options::draw(sf::RenderTarget& target)
 // line for the chosen line's description, and scrolls the list when it does not fit over it.
 void Options::drawList(sf::RenderTarget& target, std::int32_t firstRow)
 {
-    const bool classic = changer->current().classic;
+    const bool classic = context->settings.current().classic;
     const std::int32_t rows = classic ? lineCount : std::min(lineCount, (descriptionY - topRow) / rowPitch - firstRow);
     firstLineShown = std::min(std::clamp(firstLineShown, line - rows + 1, line), lineCount - rows);
     for (std::int32_t row = 0; row < rows; ++row) {
@@ -484,7 +484,7 @@ void Options::drawDescription(sf::RenderTarget& target)
 
 void Options::drawControls(sf::RenderTarget& target, std::int32_t firstRow)
 {
-    const Settings& settings = changer->current();
+    const Settings& settings = context->settings.current();
     const std::int32_t last = std::min(firstControlShown + controlLinesShown, resetLine + 1);
     for (std::int32_t shown = firstControlShown; shown < last; ++shown) {
         const std::int32_t row = firstRow + shown - firstControlShown;

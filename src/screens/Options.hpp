@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audio/SoundEffects.hpp"
 #include "settings/Rebinding.hpp"
-#include "settings/SettingsChanger.hpp"
+#include "shell/Layer.hpp"
+#include "shell/ScreenContext.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -20,7 +20,7 @@ inline const std::string optionsFontPath = "./res/font.png";
 // controls, where an action takes the next key or gamepad button pressed as its only one. It
 // opens over the title menu or the paused game, whose last picture stands darkened behind
 // it, and hands the player back to it on Escape or "Back".
-class Options {
+class Options : public Layer {
 public:
     enum Line : std::int32_t {
         MusicLine,
@@ -55,9 +55,7 @@ public:
     // The controls list shows this many of its lines at a time, under its title.
     static constexpr std::int32_t controlLinesShown = 10;
 
-    SettingsChanger* changer = nullptr;
-    SoundEffects* sounds = nullptr;
-    bool open = false;
+    ScreenContext* context = nullptr;
     bool inControls = false;
     std::int32_t line = MusicLine;
     std::int32_t controlLine = 0;
@@ -82,13 +80,13 @@ public:
     // Opens the options over the picture the screen behind them last drew.
     void openOver(const sf::Texture& behind);
     // A key of the actions, as the screens get them; only presses act.
-    void handleEvent(const sf::Event& event);
+    void handleEvent(const sf::Event& event) override;
     // The player's own key or gamepad button, before any binding, while capturing; true when
     // it was taken for the chosen action (or cancelled the capture).
-    bool capture(const sf::Event& event);
-    void draw(sf::RenderTarget& target);
+    bool capture(const sf::Event& event) override;
+    void draw(sf::RenderTarget& target) override;
     // One fixed step while they are open: a moved action's notice counts down.
-    void step();
+    void step() override;
 
 private:
     void pressInList(sf::Keyboard::Key key);

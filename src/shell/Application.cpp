@@ -25,8 +25,8 @@ const sf::Color stripeTint(255, 255, 255, 64);
 constexpr unsigned pictureLift = 2;
 // How often finishSaving tries again.
 constexpr std::chrono::milliseconds quitSaveRetry(20);
-// The options screen's own number among the screens a key can go down on.
-constexpr std::int32_t optionsScreen = Quit + 1;
+// The layers' own numbers among the screens a key can go down on, from the bottom layer up.
+constexpr std::int32_t firstLayerOwner = Quit + 1;
 
 // The settings changed in this game and not saved, as the quit line names them.
 std::string unsavedSettings(const SettingsFile& settings)
@@ -50,8 +50,17 @@ sf::Color overBlack(sf::Color colour)
 Application::Application()
     : frameStep(sf::microseconds(stepMicroseconds)),
       accumulator(sf::Time::Zero),
+      context{*this,
+              sounds,
+              records,
+              flashes,
+              focused,
+              [this] { restingPicture = false; },
+              [this] {
+                  openOptions();
+              }},
       takeElapsedTime([this] { return clock.restart(); }),
-      pause([](sf::Time duration) { sf::sleep(duration); }),
+      sleep([](sf::Time duration) { sf::sleep(duration); }),
       nextEvent([this](sf::Event& event) { return window.pollEvent(event); }),
       windowHasFocus([this] { return window.hasFocus(); })
 {
@@ -79,8 +88,7 @@ bool Application::init()
         mixer.addEffect(voice);
     // After the screens and the sounds, so that the volumes reach every stream and voice.
     applySettings();
-    options.changer = this;
-    options.sounds = &sounds;
+    options.context = &context;
     return initModules() && options.load() && createWindow();
 }
 
@@ -236,7 +244,7 @@ bool Application::runPass()
     const std::int64_t steps = takeDueSteps();
     if (steps == 0) {
         // Nothing is due: rest until the next step instead of spinning on the clock.
-        pause(stepPace() - accumulator);
+        sleep(stepPace() - accumulator);
         return true;
     }
     if (!dispatchEvents() || !runSteps(steps))
@@ -304,9 +312,10 @@ bool Application::dispatch(const sf::Event& event)
         focused = event.type == sf::Event::GainedFocus;
         focusAwaitedSteps = 0;
     }
-    // A key or button the options wait for is the player's own, whatever it is bound to, and
-    // from this window as play would take it.
-    if (!input.fromOutside(event) && options.capture(event)) {
+    // A key or button a layer waits for (the options' controls) is the player's own, whatever it
+    // is bound to, and from this window as play would take it.
+    Layer* top = topLayer();
+    if (top && !input.fromOutside(event) && top->capture(event)) {
         restingPicture = false;
         return true;
     }
@@ -352,15 +361,22 @@ bool Application::followWindowFocus()
     return dispatch(change);
 }
 
-std::int32_t Application::screenNow() const
+Layer* Application::topLayer()
 {
-    return options.open ? optionsScreen : currentModule;
+    while (!layers.empty() && !layers.back()->open)
+        layers.pop_back();
+    return layers.empty() ? nullptr : layers.back();
+}
+
+std::int32_t Application::screenNow()
+{
+    return topLayer() ? firstLayerOwner + static_cast<std::int32_t>(layers.size()) - 1 : currentModule;
 }
 
 bool Application::handToScreen(const sf::Event& event)
 {
-    if (options.open) {
-        options.handleEvent(event);
+    if (Layer* top = topLayer()) {
+        top->handleEvent(event);
         // Every key shows at once, even at rest.
         restingPicture = false;
         return true;
@@ -375,14 +391,15 @@ bool Application::runSteps(std::int64_t steps)
         records.saveAgain();
         settingsFile.saveAgain();
         soundSwitch.step();
-        options.step();
+        if (Layer* top = topLayer())
+            top->step();
         flashes.step();
         if (focusAwaitedSteps > 0 && --focusAwaitedSteps == 0 && !endFocusWait())
             return false;
         if (!deliver(input.repeatArrows(stepPace(), screenNow())))
             return false;
-        // The screen behind the options stands still: a menu left there never starts its demo.
-        if (!options.open && (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit))
+        // The screen behind a layer stands still: a menu left there never starts its demo.
+        if (!topLayer() && (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit))
             return false;
         if (!deliver(input.stepRun(screenNow())))
             return false;
@@ -403,15 +420,15 @@ bool Application::pictureDue(std::int64_t steps)
     return true;
 }
 
-bool Application::pictureStandsStill() const
+bool Application::pictureStandsStill()
 {
-    return options.open || modules[currentModule]->frozen();
+    return topLayer() || modules[currentModule]->frozen();
 }
 
 void Application::drawPicture()
 {
-    if (options.open)
-        options.draw(canvas);
+    if (Layer* top = topLayer())
+        top->draw(canvas);
     else
         modules[currentModule]->draw(canvas);
     canvas.display();
@@ -493,6 +510,7 @@ void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width
 void Application::openOptions()
 {
     options.openOver(canvas.getTexture());
+    layers.push_back(&options);
     // The Return that chose "Options", held on, would choose it again once they close.
     input.disownHeldKeys();
     restingPicture = false;

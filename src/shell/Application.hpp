@@ -10,7 +10,9 @@
 #include "settings/Settings.hpp"
 #include "settings/SettingsChanger.hpp"
 #include "settings/SettingsFile.hpp"
+#include "shell/Layer.hpp"
 #include "shell/Module.hpp"
+#include "shell/ScreenContext.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -83,15 +85,19 @@ public:
     FlashColour flashes;
     // Opened over the title menu or the paused game, which stand still while it is open.
     Options options;
+    // What the screens share, and what they ask of the loop.
+    ScreenContext context;
+    // The layers open over the current screen, bottom first; the last takes the keys and steps.
+    std::vector<Layer*> layers;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
     // How long finishSaving waits for another game's lock; tests wait less.
     std::chrono::milliseconds savePatience = quitSavePatience;
 
-    // Where the loop gets its time, its pauses and its events. Tests and replays swap in a
+    // Where the loop gets its time, its rests and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
     std::function<sf::Time()> takeElapsedTime;
-    std::function<void(sf::Time)> pause;
+    std::function<void(sf::Time)> sleep;
     std::function<bool(sf::Event&)> nextEvent;
     // Whether the window has the keyboard focus now; tests decide for themselves.
     std::function<bool()> windowHasFocus;
@@ -139,9 +145,11 @@ private:
     // Saves the settings in force, the settings `names` changed.
     void saveSettings(const std::vector<std::string>& names);
     bool handToScreen(const sf::Event& event);
-    // The screen the player's keys go to: the options while they are open.
-    std::int32_t screenNow() const;
-    bool pictureStandsStill() const;
+    // The layer on top, once those that closed themselves are off; none over the screen.
+    Layer* topLayer();
+    // The owner of the keys that go down now: the top layer, or else the current screen.
+    std::int32_t screenNow();
+    bool pictureStandsStill();
     bool followWindowFocus();
     void openWindow();
     bool rebuildWindow();

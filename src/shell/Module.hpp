@@ -7,6 +7,7 @@
 namespace mog {
 
 class Application;
+struct ScreenContext;
 
 // Index of each screen in Application::modules; Quit never indexes the table.
 enum ModuleIndex : std::int32_t { IntroModule = 0, MenuModule = 1, IngameModule = 2, GameOverModule = 3, Quit = 4 };
@@ -20,6 +21,9 @@ constexpr std::int32_t fadeSteps = 9;
 class Module {
 public:
     Application* app = nullptr;
+    // What the screens share, set with app by init: what the screens reach beyond their own
+    // first design goes through it.
+    ScreenContext* context = nullptr;
 
     virtual bool init(Application& application) = 0;
     virtual void enter() = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "audio/SoundEffects.hpp"
 #include "game/Tables.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
 #include "shell/Application.hpp"
-#include "audio/SoundEffects.hpp"
 
 #include <set>
 #include <string>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "audio/SoundEffects.hpp"
+#include "gfx/FlashColour.hpp"
+#include "save/Records.hpp"
+#include "settings/SettingsChanger.hpp"
+
+#include <functional>
+
+namespace mog {
+
+// What the screens share, and what they may ask of the loop, without reaching into the whole
+// Application.
+struct ScreenContext {
+    // The settings in force, and the way to change and save them.
+    SettingsChanger& settings;
+    SoundEffects& sounds;
+    // The player's runs: the screens report to them.
+    Records& records;
+    // The colours of flashing text, calm or not.
+    FlashColour& flashes;
+    // Whether the window has the focus, as the screens follow it.
+    const bool& focused;
+    // A new picture at the next step, even while the game rests.
+    std::function<void()> showAtOnce;
+    // The options, opened over the current screen until the player leaves them.
+    std::function<void()> openOptions;
+};
+
+} // namespace mog
