@@ -778,12 +778,12 @@ TEST_F(LoopTest, CalmStripesKeepTheirColoursAndDrawTheSameRandomNumbers)
     openWindow();
     auto paintTwice = [this](bool calm) {
         app.settings.calm = calm;
-        app.stripeColours.clear();
+        app.presenter.stripeColours.clear();
         std::srand(1);
         app.paintWindow();
-        const std::vector<sf::Color> first = app.stripeColours;
+        const std::vector<sf::Color> first = app.presenter.stripeColours;
         app.paintWindow();
-        return std::tuple{first, app.stripeColours, std::rand()};
+        return std::tuple{first, app.presenter.stripeColours, std::rand()};
     };
     const auto [flickerFirst, flickerSecond, drawAfterFlicker] = paintTwice(false);
     const auto [calmFirst, calmSecond, drawAfterCalm] = paintTwice(true);
@@ -794,8 +794,8 @@ TEST_F(LoopTest, CalmStripesKeepTheirColoursAndDrawTheSameRandomNumbers)
 
     // Smaller blocks, more rows: the rows there were keep their colours, the new ones get theirs.
     passWith({resized(800, 600)});
-    ASSERT_GT(app.stripeColours.size(), calmFirst.size());
-    EXPECT_TRUE(std::equal(calmFirst.begin(), calmFirst.end(), app.stripeColours.begin()));
+    ASSERT_GT(app.presenter.stripeColours.size(), calmFirst.size());
+    EXPECT_TRUE(std::equal(calmFirst.begin(), calmFirst.end(), app.presenter.stripeColours.begin()));
 }
 
 // Reads back what the window would show.

@@ -445,7 +445,7 @@ struct Peaks {
         passersBy = std::max(passersBy, game.passersBy.size());
         cars = std::max(cars, game.cars.size());
         messages = std::max(messages, game.floatingTexts.size());
-        stripes = std::max(stripes, app.stripeColours.size());
+        stripes = std::max(stripes, app.presenter.stripeColours.size());
     }
 };
 

@@ -1,15 +1,11 @@
 #include "shell/Application.hpp"
 
 #include "game/Ingame.hpp"
-#include "gfx/Palette.hpp"
 #include "os/Printable.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
-#include "shell/BlockSize.hpp"
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <algorithm>
 #include <iostream>
@@ -19,10 +15,6 @@ namespace mog {
 
 namespace {
 constexpr std::int64_t stepMicroseconds = 33333;
-// The stripes behind the picture are faint: each palette colour at this alpha.
-const sf::Color stripeTint(255, 255, 255, 64);
-// The picture sits this many window pixels above the true centre.
-constexpr unsigned pictureLift = 2;
 // How often finishSaving tries again.
 constexpr std::chrono::milliseconds quitSaveRetry(20);
 // The layers' own numbers among the screens a key can go down on, from the bottom layer up.
@@ -35,15 +27,6 @@ std::string unsavedSettings(const SettingsFile& settings)
     for (const std::string& name : settings.unsaved)
         names += (names.empty() ? "" : ", ") + name;
     return names;
-}
-
-// What a colour with its alpha looks like blended over opaque black.
-sf::Color overBlack(sf::Color colour)
-{
-    auto fade = [&colour](sf::Uint8 component) {
-        return static_cast<sf::Uint8>((component * colour.a + 127) / 255);
-    };
-    return {fade(colour.r), fade(colour.g), fade(colour.b)};
 }
 } // namespace
 
@@ -128,7 +111,7 @@ bool Application::initModules()
 
 bool Application::createWindow()
 {
-    icon.loadFromFile(iconPath);
+    gameWindow.icon.loadFromFile(iconPath);
     openWindow();
     if (!window.isOpen())
         return false;
@@ -146,29 +129,8 @@ bool Application::createWindow()
 
 void Application::openWindow()
 {
-    const sf::VideoMode mode =
-        fullscreen ? sf::VideoMode::getDesktopMode() : sf::VideoMode(windowWidth, windowHeight, 32);
-    window.create(mode,
-                  "Gutterbite",
-                  fullscreen ? sf::Style::Fullscreen : sf::Style::Default,
-                  sf::ContextSettings(0, 0, 0, 2, 0));
-    if (icon.getSize().x > 0)
-        window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
-    if (!fullscreen)
-        centreWindow();
+    gameWindow.open(fullscreen);
     fitToWindow(window.getSize().x, window.getSize().y);
-}
-
-// Left alone, the window opens where the library puts it, which without a window manager is
-// partly off the screen.
-void Application::centreWindow()
-{
-    const sf::VideoMode screen = sf::VideoMode::getDesktopMode();
-    const sf::Vector2u size = window.getSize();
-    const auto spare = [](unsigned screenSide, unsigned windowSide) {
-        return screenSide > windowSide ? static_cast<int>((screenSide - windowSide) / 2) : 0;
-    };
-    window.setPosition({spare(screen.width, size.x), spare(screen.height, size.y)});
 }
 
 // The game's own new window (F11, the options) may come up without the focus for a moment. The
@@ -437,8 +399,7 @@ void Application::drawPicture()
 
 void Application::fitToWindow(unsigned width, unsigned height)
 {
-    window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height))));
-    const sf::Vector2u block = blockSize(width, height);
+    const sf::Vector2u block = gameWindow.fit(width, height);
     pixelScaleX = static_cast<std::int32_t>(block.x);
     pixelScaleY = static_cast<std::int32_t>(block.y);
     // A new size needs a new picture at once, even at rest.
@@ -453,58 +414,12 @@ void Application::present()
 
 void Application::paintWindow()
 {
-    const sf::Vector2u size = window.getSize();
-    const auto scaleX = static_cast<unsigned>(pixelScaleX);
-    const auto scaleY = static_cast<unsigned>(pixelScaleY);
-
-    paintStripes((size.y + scaleY - 1) / scaleY, scaleY, size.x);
-
-    // The canvas, every pixel a hard-edged block, centred a little above the middle; a
-    // see-through canvas pixel blends over its stripe.
-    const unsigned pictureWidth = scaleX * canvasWidth();
-    const unsigned pictureHeight = scaleY * canvasHeight();
-    const unsigned offsetX = size.x > pictureWidth ? (size.x - pictureWidth) >> 1 : 0;
-    const unsigned halfSpareY = size.y > pictureHeight ? (size.y - pictureHeight) >> 1 : 0;
-    const unsigned offsetY = halfSpareY > pictureLift ? halfSpareY - pictureLift : 0;
-    sf::Sprite picture(canvas.getTexture());
-    picture.setScale(static_cast<float>(scaleX), static_cast<float>(scaleY));
-    picture.setPosition(static_cast<float>(offsetX), static_cast<float>(offsetY));
-    window.draw(picture);
+    const sf::Vector2u block(static_cast<unsigned>(pixelScaleX), static_cast<unsigned>(pixelScaleY));
+    const bool frozen = restingPicture && modules[currentModule] && pictureStandsStill();
+    const sf::Sprite picture = presenter.paint(window, canvas.getTexture(), block, frozen, settings.calm);
     soundSwitch.draw(window, picture.getTransform(), canvasWidth());
     if (!settings.classic)
-        soundSwitch.drawMutedMark(window, picture.getGlobalBounds(), static_cast<float>(std::min(scaleX, scaleY)));
-}
-
-// The backdrop: one faint random stripe per block row, top to bottom, in one draw call. Faint
-// on black is drawn as its final opaque colour, so the stripes cover the whole window without
-// a clear or blending: the same picture for a fraction of the work. A frozen picture keeps
-// its stripes and draws no new colours. Calm, the stripes keep their colours too, but the
-// colours are drawn all the same, so that the game plays as it would; only rows the window
-// did not have before take theirs.
-void Application::paintStripes(unsigned rows, unsigned rowHeight, unsigned width)
-{
-    const bool frozen = restingPicture && modules[currentModule] && pictureStandsStill();
-    if (!frozen || stripeColours.empty()) {
-        const std::size_t kept = settings.calm ? std::min<std::size_t>(stripeColours.size(), rows) : 0;
-        stripeColours.resize(kept);
-        for (unsigned row = 0; row < rows; ++row) {
-            const sf::Color colour = overBlack(randomPaletteColour() * stripeTint);
-            if (row >= kept)
-                stripeColours.push_back(colour);
-        }
-    }
-    sf::VertexArray stripes(sf::Quads);
-    for (unsigned row = 0; row < rows; ++row) {
-        const sf::Color colour = stripeColours[row % stripeColours.size()];
-        const float top = static_cast<float>(row * rowHeight);
-        const float bottom = static_cast<float>((row + 1) * rowHeight);
-        const float right = static_cast<float>(width);
-        stripes.append({{0.f, top}, colour});
-        stripes.append({{right, top}, colour});
-        stripes.append({{right, bottom}, colour});
-        stripes.append({{0.f, bottom}, colour});
-    }
-    window.draw(stripes, sf::BlendNone);
+        soundSwitch.drawMutedMark(window, picture.getGlobalBounds(), static_cast<float>(std::min(block.x, block.y)));
 }
 
 void Application::openOptions()

@@ -10,8 +10,11 @@
 #include "settings/Settings.hpp"
 #include "settings/SettingsChanger.hpp"
 #include "settings/SettingsFile.hpp"
+#include "shell/BlockSize.hpp"
+#include "shell/GameWindow.hpp"
 #include "shell/Layer.hpp"
 #include "shell/Module.hpp"
+#include "shell/Presenter.hpp"
 #include "shell/ScreenContext.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -30,10 +33,6 @@
 
 namespace mog {
 
-constexpr unsigned canvasPixelsWide = 167;
-constexpr unsigned canvasPixelsHigh = 92;
-constexpr unsigned windowWidth = 1280;
-constexpr unsigned windowHeight = 768;
 // After a stall the loop catches up at most this many steps and drops the rest.
 constexpr std::int64_t maxCatchUpSteps = 10;
 // Paused or in the background, a picture every this many steps (a second) keeps the window
@@ -44,8 +43,6 @@ constexpr std::chrono::milliseconds quitSavePatience(3000);
 // A new window of the game's own may take a moment to get the focus: this many steps, a
 // second, before the game counts itself in the background.
 constexpr std::int64_t newWindowFocusSteps = 30;
-// The window's and the desktop's icon; a game without it still plays.
-inline const std::string iconPath = "./res/icon.png";
 
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
 // screen with fixed 33333-microsecond steps, 30 a second or fewer at a slower speed. It keeps
@@ -58,21 +55,22 @@ public:
     std::int32_t currentModule = IntroModule;
     std::array<std::unique_ptr<Module>, 4> modules;
     sf::RenderWindow window;
+    // Opens, centres and fits the window above.
+    GameWindow gameWindow{window};
     sf::RenderTexture canvas;
     std::int32_t pixelScaleX = 1;
     std::int32_t pixelScaleY = 1;
     bool fullscreen = false;
     // The player's keys and buttons on their way to the window's own keys and the screens.
     InputRouter input;
-    sf::Image icon;
     bool focused = true;
     // Steps left for the game's own new window to get the focus, while it has not yet.
     std::int64_t focusAwaitedSteps = 0;
     // Whether the last picture was drawn at rest, and the steps run since it was drawn.
     bool restingPicture = false;
     std::int64_t stepsSincePicture = 0;
-    // The backdrop's stripe colours, top to bottom; a frozen picture keeps them.
-    std::vector<sf::Color> stripeColours;
+    // Paints the canvas and the backdrop into the window.
+    Presenter presenter;
     SoundEffects sounds;
     SoundSwitch soundSwitch;
     // The music's streams and the effects' voices, at the volumes the settings give.
@@ -160,8 +158,6 @@ private:
     bool pictureDue(std::int64_t steps);
     void drawPicture();
     void fitToWindow(unsigned width, unsigned height);
-    void centreWindow();
-    void paintStripes(unsigned rows, unsigned rowHeight, unsigned width);
 };
 
 } // namespace mog

@@ -1,7 +1,5 @@
 #include "shell/BlockSize.hpp"
 
-#include "shell/Application.hpp"
-
 #include <cstdlib>
 
 namespace mog {
