@@ -6,7 +6,7 @@
 
 #include "ScratchFolder.hpp"
 #include "save/Records.hpp"
-#include "save/SettingsFile.hpp"
+#include "settings/SettingsFile.hpp"
 
 #include <fstream>
 

@@ -1,6 +1,7 @@
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
+#include "gfx/KeptColour.hpp"
 #include "shell/Application.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -68,12 +69,11 @@ void Ingame::drawDemoSign(sf::RenderTarget& target)
         return;
     }
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
-    const sf::Color colour = glyphSprite.getColor();
+    const KeptColour kept(glyphSprite);
     glyphSprite.setColor(sf::Color::White);
     // The gap textWidth counts after the last glyph is where the edge goes.
     const int left = static_cast<int>(app->canvasWidth()) - edgedDemoSignMargin - textWidth(glyphSprite, edgedDemoSign);
     drawEdgedText(target, glyphSprite, edgedDemoSign, left, edgedDemoSignMargin + 1);
-    glyphSprite.setColor(colour);
 }
 
 void Ingame::drawBoxedDemoSign(sf::RenderTarget& target)
@@ -85,7 +85,7 @@ void Ingame::drawBoxedDemoSign(sf::RenderTarget& target)
     target.draw(box);
 
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
-    const sf::Color colour = glyphSprite.getColor();
+    const KeptColour kept(glyphSprite);
     const int centred = left + (demoSignWidth - textWidth(glyphSprite, demoLine) + 1) / 2;
     drawText(target, glyphSprite, demoLine, centred, demoSignPadding, whiteColour);
     drawText(target,
@@ -94,7 +94,6 @@ void Ingame::drawBoxedDemoSign(sf::RenderTarget& target)
              left + demoSignPadding,
              demoSignPadding + glyphHeight + demoLineGap,
              whiteColour);
-    glyphSprite.setColor(colour);
 }
 
 } // namespace mog

@@ -1,6 +1,7 @@
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
+#include "gfx/KeptColour.hpp"
 #include "gfx/TextContrast.hpp"
 #include "shell/Application.hpp"
 
@@ -315,7 +316,7 @@ void Ingame::drawHint(sf::RenderTarget& target)
         return;
     const std::vector<std::string> lines = tutorial.lines(*this, app->settings);
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
-    const sf::Color colour = glyphSprite.getColor();
+    const KeptColour kept(glyphSprite);
     glyphSprite.setColor(sf::Color::White);
     const auto canvasWidth = static_cast<int>(app->canvasWidth());
     const bool inBackHole = atHole && holeIndex <= lastBackHole;
@@ -325,7 +326,6 @@ void Ingame::drawHint(sf::RenderTarget& target)
         drawEdgedText(target, glyphSprite, line, (canvasWidth - textWidth(glyphSprite, line) + 1) / 2, y);
         y += lineHeight;
     }
-    glyphSprite.setColor(colour);
 }
 
 // Drawn with the layer that holds the hole, so that the monster and the passers-by stand in
@@ -361,14 +361,13 @@ void Ingame::drawPointer(sf::RenderTarget& target)
             target.draw(line);
         }
     }
-    const sf::Color colour = glyphSprite.getColor();
+    const KeptColour kept(glyphSprite);
     glyphSprite.setColor(sf::Color::White);
     drawEdgedText(target,
                   glyphSprite,
                   pointerText,
                   middle - (textWidth(glyphSprite, pointerText) - 1) / 2,
                   arrowTop - 2 - glyphHeight);
-    glyphSprite.setColor(colour);
 }
 
 // Text over the street in the sprite's colour, with the dark edge that reads over any

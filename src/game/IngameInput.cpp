@@ -1,9 +1,8 @@
 #include "game/Ingame.hpp"
 
 #include "game/StreetRules.hpp"
+#include "input/ChoiceList.hpp"
 #include "shell/Application.hpp"
-
-#include <algorithm>
 
 namespace mog {
 
@@ -87,12 +86,12 @@ bool Ingame::takePauseMenuKey(sf::Keyboard::Key key, bool pressed, bool freshPre
     switch (key) {
     case sf::Keyboard::Up:
         if (pressed && !keyUp)
-            choosePauseItem(std::max<std::int32_t>(pauseChoice - 1, PlayOnItem));
+            choosePauseItem(pauseChoice - 1);
         keyUp = keyUp && pressed;
         return true;
     case sf::Keyboard::Down:
         if (pressed && !keyDown)
-            choosePauseItem(std::min<std::int32_t>(pauseChoice + 1, LeaveItem));
+            choosePauseItem(pauseChoice + 1);
         keyDown = keyDown && pressed;
         return true;
     case chooseKey:
@@ -108,9 +107,8 @@ bool Ingame::takePauseMenuKey(sf::Keyboard::Key key, bool pressed, bool freshPre
 // drawn only now and then, shows the move at once.
 void Ingame::choosePauseItem(std::int32_t item)
 {
-    if (item == pauseChoice)
+    if (!moveChoice(pauseChoice, item, PlayOnItem, LeaveItem))
         return;
-    pauseChoice = item;
     app->sounds.play(Effect::MenuMove);
     context->showAtOnce();
 }

@@ -1,6 +1,7 @@
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
+#include "gfx/KeptColour.hpp"
 #include "gfx/Palette.hpp"
 #include "shell/Application.hpp"
 
@@ -104,7 +105,7 @@ void Ingame::drawPauseSign(sf::RenderTarget& target)
     const sf::Vector2i corner = drawPauseBox(target, width, height);
 
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
-    const sf::Color colour = glyphSprite.getColor();
+    const KeptColour kept(glyphSprite);
     int y = corner.y + (height - textHeight) / 2;
     drawText(target, glyphSprite, pausedLine, centredLeft(pausedLine), y, whiteColour);
     y += glyphHeight + lineGap + menuGap;
@@ -112,7 +113,6 @@ void Ingame::drawPauseSign(sf::RenderTarget& target)
         drawPauseItem(target, item, y);
         y += glyphHeight + lineGap;
     }
-    glyphSprite.setColor(colour);
 }
 
 } // namespace mog

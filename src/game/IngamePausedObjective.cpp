@@ -1,6 +1,7 @@
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
+#include "gfx/KeptColour.hpp"
 #include "shell/Application.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -114,7 +115,7 @@ void Ingame::drawPausedObjective(sf::RenderTarget& target)
     int y = drawPauseBox(target, width, height).y + signPadding;
 
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
-    const sf::Color colour = glyphSprite.getColor();
+    const KeptColour kept(glyphSprite);
     glyphSprite.setColor(sf::Color::White);
     for (const std::vector<std::string>& group : groups) {
         for (const std::string& line : group) {
@@ -127,7 +128,6 @@ void Ingame::drawPausedObjective(sf::RenderTarget& target)
         drawPauseItem(target, item, y);
         y += linePitch;
     }
-    glyphSprite.setColor(colour);
 }
 
 } // namespace mog

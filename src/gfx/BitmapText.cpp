@@ -1,6 +1,7 @@
 #include "gfx/BitmapText.hpp"
 
 #include "gfx/FlashColour.hpp"
+#include "gfx/KeptColour.hpp"
 #include "gfx/Palette.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -177,10 +178,10 @@ void drawEdgedText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::
                    std::int32_t y, sf::Color edgeColour)
 {
     std::vector<sf::Vertex> glyphs;
-    const sf::Color glyphColour = fontSprite.getColor();
     if (edgesInOneQuadEach(fontSprite, text, edgeColour)) {
         addEdges(glyphs, fontSprite, text, x, y, edgeColour);
     } else {
+        const KeptColour glyphColour(fontSprite);
         fontSprite.setColor(edgeColour);
         for (std::int32_t dy = -1; dy <= 1; ++dy) {
             for (std::int32_t dx = -1; dx <= 1; ++dx) {
@@ -188,7 +189,6 @@ void drawEdgedText(sf::RenderTarget& target, sf::Sprite& fontSprite, const std::
                     addText(glyphs, fontSprite, text, x + dx, y + dy, keepColour);
             }
         }
-        fontSprite.setColor(glyphColour);
     }
     addText(glyphs, fontSprite, text, x, y, keepColour);
     drawGlyphs(target, fontSprite, glyphs);

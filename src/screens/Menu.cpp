@@ -3,6 +3,7 @@
 #include "game/Ingame.hpp"
 #include "gfx/BitmapText.hpp"
 #include "gfx/Palette.hpp"
+#include "input/ChoiceList.hpp"
 #include "shell/Application.hpp"
 
 #include <algorithm>
@@ -128,18 +129,16 @@ void Menu::pressKey(sf::Keyboard::Key key)
     else if (key == sf::Keyboard::P)
         context->openOptions();
     else if (key == sf::Keyboard::Up)
-        select(std::max<std::int32_t>(selectedItem - 1, StartItem));
+        select(selectedItem - 1);
     else if (key == sf::Keyboard::Down)
-        select(std::min<std::int32_t>(selectedItem + 1, ExitItem));
+        select(selectedItem + 1);
 }
 
 // Only a highlight that really moves makes a sound: not at either end of the list.
 void Menu::select(std::int32_t item)
 {
-    if (item == selectedItem)
-        return;
-    selectedItem = item;
-    app->sounds.play(Effect::MenuMove);
+    if (moveChoice(selectedItem, item, StartItem, ExitItem))
+        app->sounds.play(Effect::MenuMove);
 }
 
 void Menu::choose()

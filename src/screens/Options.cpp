@@ -2,6 +2,7 @@
 
 #include "gfx/BitmapText.hpp"
 #include "gfx/Palette.hpp"
+#include "input/ChoiceList.hpp"
 #include "input/KeyNames.hpp"
 
 #include <SFML/Graphics/VertexArray.hpp>
@@ -244,10 +245,8 @@ void Options::pressInControls(sf::Keyboard::Key key)
 // Only a highlight that really moves makes a sound: not at either end of the list.
 void Options::moveTo(std::int32_t& chosen, std::int32_t to, std::int32_t last)
 {
-    if (to < 0 || to > last)
-        return;
-    chosen = to;
-    context->sounds.play(Effect::MenuMove);
+    if (moveChoice(chosen, to, 0, last))
+        context->sounds.play(Effect::MenuMove);
 }
 
 void Options::changeValue(int direction)
