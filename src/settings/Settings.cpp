@@ -1,5 +1,7 @@
 #include "settings/Settings.hpp"
 
+#include "settings/SettingLine.hpp"
+
 #include "input/KeyNames.hpp"
 
 #include <SFML/Window/Joystick.hpp>
@@ -10,87 +12,6 @@
 namespace mog {
 
 namespace {
-
-const std::string newFileHeader = "# Gutterbite's settings; the manual page, gutterbite(6), lists them all.\n";
-// Some editors begin a UTF-8 file with this byte-order mark; it is no part of the first line.
-const std::string byteOrderMark = "\xEF\xBB\xBF";
-
-std::string trimmed(const std::string& text)
-{
-    const char* blanks = " \t\r";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-// A line taken apart: the setting's name and value, and its comment from the "#" on with the
-// blanks before it.
-struct SettingLine {
-    std::string name;
-    std::string value;
-    std::string comment;
-    std::string blanksBeforeComment;
-    // False for a blank line, a comment alone, or a line with no "=".
-    bool isSetting = false;
-    bool blank = false;
-};
-
-SettingLine takeApart(const std::string& line)
-{
-    SettingLine parts;
-    const std::size_t hash = line.find('#');
-    const std::string beforeHash = line.substr(0, hash);
-    const std::string content = trimmed(beforeHash);
-    if (hash != std::string::npos) {
-        parts.comment = trimmed(line.substr(hash));
-        const std::size_t blanks = beforeHash.find_last_not_of(" \t");
-        parts.blanksBeforeComment = beforeHash.substr(blanks == std::string::npos ? 0 : blanks + 1);
-    }
-    parts.blank = content.empty();
-    const std::size_t equals = content.find('=');
-    if (equals == std::string::npos)
-        return parts;
-    parts.name = trimmed(content.substr(0, equals));
-    parts.value = trimmed(content.substr(equals + 1));
-    parts.isSetting = true;
-    return parts;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The line end of the text's first line, which lines the game adds take too: "\r\n" for a
-// file from an editor that ends its lines so.
-std::string lineEndOf(const std::string& text)
-{
-    const std::size_t end = text.find('\n');
-    return end != std::string::npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
-}
-
-// The text's lines, each with its own end; a last line without one gets `lineEnd`.
-std::vector<std::string> endedLinesOf(const std::string& text, const std::string& lineEnd)
-{
-    std::vector<std::string> lines = linesOf(text);
-    for (std::size_t index = 0; index < lines.size(); ++index)
-        lines[index] += index + 1 < lines.size() || text.back() == '\n' || text.back() == '\r' ? "\n" : lineEnd;
-    return lines;
-}
-
-// "\r\n" or "\n": how a line of endedLinesOf ends.
-std::string endOf(const std::string& line)
-{
-    return line.size() > 1 && line[line.size() - 2] == '\r' ? "\r\n" : "\n";
-}
 
 bool isDigit(char c)
 {
@@ -252,40 +173,6 @@ std::optional<std::size_t> actionNamed(const std::string& name)
             return action;
     }
     return std::nullopt;
-}
-
-bool startsWith(const std::string& text, const std::string& start)
-{
-    return text.compare(0, start.size(), start) == 0;
-}
-
-std::string withoutByteOrderMark(const std::string& text)
-{
-    return startsWith(text, byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
-}
-
-const std::string turnedOffWhy = "  # turned off by the game: in force, it would undo a change made in the game";
-
-// The text with every line of the setting that does not say `value` turned into a comment that
-// says why; a setting left without a line, and away from its default, gains one at the end.
-std::string turnOff(const std::string& text, const std::string& name, const std::string& value)
-{
-    const std::string body = withoutByteOrderMark(text);
-    std::string result = text.substr(0, text.size() - body.size());
-    bool kept = false;
-    for (const std::string& line : endedLinesOf(body, lineEndOf(body))) {
-        const std::string end = endOf(line);
-        const SettingLine parts = takeApart(line.substr(0, line.size() - end.size()));
-        if (!parts.isSetting || parts.name != name || parts.value == value) {
-            kept = kept || (parts.isSetting && parts.name == name);
-            result += line;
-            continue;
-        }
-        result += "# " + line.substr(0, line.size() - end.size()) + turnedOffWhy + end;
-    }
-    if (!kept && value != settingValue(Settings(), name))
-        result = rewriteSettings(result, name, value);
-    return result;
 }
 
 std::string lowerCase(std::string text)
@@ -474,27 +361,6 @@ Settings readSettings(const std::string& text, std::vector<SettingsComplaint>& c
     return settings;
 }
 
-std::string rewriteSettings(const std::string& text, const std::string& name, const std::string& value)
-{
-    const std::string setting = name + " = " + value;
-    const std::string body = withoutByteOrderMark(text);
-    const std::string lineEnd = lineEndOf(body);
-    std::string rewritten = text.substr(0, text.size() - body.size());
-    bool found = false;
-    for (const std::string& line : endedLinesOf(body, lineEnd)) {
-        const SettingLine parts = takeApart(line.substr(0, line.size() - endOf(line).size()));
-        if (!parts.isSetting || parts.name != name) {
-            rewritten += line;
-            continue;
-        }
-        found = true;
-        rewritten += setting + parts.blanksBeforeComment + parts.comment + endOf(line);
-    }
-    if (!found)
-        rewritten += (text.empty() ? newFileHeader : "") + setting + lineEnd;
-    return rewritten;
-}
-
 const std::vector<std::string>& settingNames()
 {
     static const std::vector<std::string> names = [] {
@@ -514,57 +380,6 @@ const std::vector<std::string>& settingNames()
         return all;
     }();
     return names;
-}
-
-std::string writeSettings(const std::string& text, const Settings& inForce, const std::vector<std::string>& names)
-{
-    std::string written = text;
-    for (const std::string& name : names)
-        written = rewriteSettings(written, name, settingValue(inForce, name));
-    std::vector<SettingsComplaint> complaints;
-    const Settings before = readSettings(text, complaints);
-    // Lines the change brought to life are turned off, round by round, as a line turned off may
-    // bring another to life. Should a round find nothing to turn off, a line of another action
-    // holds what the change gave, perhaps through refused lines between them: then every line of
-    // that kind of binding that says otherwise than the game is turned off, and the kind reads as
-    // in the game. Each setting's lines are turned off once and it gains a line once, at most.
-    for (std::size_t round = 0; round <= 2 * settingNames().size(); ++round) {
-        const Settings after = readSettings(written, complaints);
-        std::vector<std::string> wrong;
-        for (const std::string& name : settingNames()) {
-            const std::string now = settingValue(after, name);
-            const bool named = std::find(names.begin(), names.end(), name) != names.end();
-            if (now != settingValue(inForce, name) && (named || now != settingValue(before, name)))
-                wrong.push_back(name);
-        }
-        if (wrong.empty())
-            break;
-        std::string next = written;
-        for (const std::string& name : wrong)
-            next = turnOff(next, name, settingValue(inForce, name));
-        const bool stuck = next == written;
-        for (const std::string& name : settingNames()) {
-            const bool ofWrongKind = std::any_of(wrong.begin(), wrong.end(), [&](const std::string& other) {
-                return startsWith(name, other.substr(0, other.find('.') + 1));
-            });
-            if (stuck && ofWrongKind)
-                next = turnOff(next, name, settingValue(inForce, name));
-        }
-        written = next;
-    }
-    return written;
-}
-
-std::string settingsText(const Settings& settings)
-{
-    const Settings shipped;
-    std::string text = newFileHeader;
-    for (const std::string& name : settingNames()) {
-        const std::string value = settingValue(settings, name);
-        if (value != settingValue(shipped, name))
-            text = rewriteSettings(text, name, value);
-    }
-    return text;
 }
 
 } // namespace mog
