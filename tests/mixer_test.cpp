@@ -2,9 +2,9 @@
 // at the effects volume, and the game starts at the volumes its settings file gives.
 
 #include "Replay.hpp"
+#include "audio/Mixer.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
-#include "audio/Mixer.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>

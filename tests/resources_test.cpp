@@ -2,8 +2,8 @@
 // layout the game relies on, and the generator in tools/artgen remakes the
 // same pictures and sounds.
 #include "ScratchFolder.hpp"
-#include "shell/ResourceManifest.hpp"
 #include "audio/SoundEffects.hpp"
+#include "shell/ResourceManifest.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Music.hpp>

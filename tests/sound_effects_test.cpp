@@ -6,9 +6,9 @@
 #include "RecordingModule.hpp"
 #include "Replay.hpp"
 #include "ScreenFixture.hpp"
+#include "audio/SoundEffects.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Menu.hpp"
-#include "audio/SoundEffects.hpp"
 
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>

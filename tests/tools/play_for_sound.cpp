@@ -15,9 +15,9 @@
 
 #include "Replay.hpp"
 #include "ScriptedPlayer.hpp"
+#include "audio/SoundEffects.hpp"
 #include "game/Ingame.hpp"
 #include "screens/Menu.hpp"
-#include "audio/SoundEffects.hpp"
 
 #include <SFML/Audio/Listener.hpp>
 #include <chrono>
