@@ -1,15 +1,10 @@
 #include "screens/Options.hpp"
 
 #include "gfx/BitmapText.hpp"
-#include "gfx/Palette.hpp"
-#include "input/KeyNames.hpp"
 #include "screens/OptionsLayout.hpp"
 
-#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Window/Joystick.hpp>
 #include <algorithm>
-#include <array>
-#include <cctype>
 
 namespace mog {
 

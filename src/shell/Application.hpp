@@ -17,7 +17,6 @@
 #include "shell/Presenter.hpp"
 #include "shell/ScreenContext.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
