@@ -202,6 +202,32 @@ TEST_F(DemoTest, AnyKeyButtonOrLostFocusEndsItAtOnceAndDoesNothingElseOnTheMenu)
     }
 }
 
+// On a busy machine the window may hand on a held key's auto-repeat as a release and a new
+// press. While the keyboard still holds the key, such a release lets nothing go: the key that
+// ended the demo moves nothing on the menu until it is really let go and pressed again.
+TEST_F(DemoTest, AHeldKeysRepeatTakenForAReleaseAndAPressMovesNothingOnTheMenu)
+{
+    bool downHeld = true;
+    replay.app.input.keyIsDown = [&](sf::Keyboard::Key key) {
+        return key == sf::Keyboard::Down && downHeld;
+    };
+    const std::vector<sf::Event> repeatInTwo = {keyEvent(released, sf::Keyboard::Down),
+                                                keyEvent(pressed, sf::Keyboard::Down)};
+    ASSERT_NO_FATAL_FAILURE(startDemo());
+    replay.pass({keyEvent(pressed, sf::Keyboard::Down)});
+    for (int i = 0; i < 200 && !(current() == mog::MenuModule && menu().stage == 6); ++i)
+        replay.pass(repeatInTwo);
+    ASSERT_EQ(current(), mog::MenuModule);
+    replay.pass(repeatInTwo);
+    replay.pass(repeatInTwo);
+    EXPECT_EQ(menu().selectedItem, mog::Menu::StartItem);
+
+    downHeld = false;
+    replay.release(sf::Keyboard::Down);
+    replay.press(sf::Keyboard::Down);
+    EXPECT_EQ(menu().selectedItem, mog::Menu::CreditItem) << "a fresh press moves";
+}
+
 TEST_F(DemoTest, ItEndsOnTheMenuAfterAMinuteAtItsLevelsEndOrWithNoHealthLeft)
 {
     struct Case {

@@ -100,6 +100,22 @@ TEST_F(KeysHeldAcrossFocus, AGainHandledAfterTheKeyWasLetGoStillKnowsItsRepeats)
     EXPECT_EQ(menu().selectedItem, mog::Menu::CreditItem);
 }
 
+// A repeat of the Escape held in from another window, handed on as a release and a new press a
+// moment apart: while the keyboard still holds the key, the release does not end its hold.
+TEST_F(KeysHeldAcrossFocus, ARepeatTakenForAReleaseAndAPressDoesNotQuitTheMenu)
+{
+    replay.pass({windowEvent(sf::Event::LostFocus)});
+    keysDown.insert(sf::Keyboard::Escape);
+    replay.pass({windowEvent(sf::Event::GainedFocus)});
+    for (int i = 0; i < 3; ++i)
+        replay.pass({keyEvent(released, sf::Keyboard::Escape), keyEvent(pressed, sf::Keyboard::Escape)});
+    keysDown.erase(sf::Keyboard::Escape);
+    replay.release(sf::Keyboard::Escape);
+    replay.runUntil(replay.steps + 30);
+    EXPECT_TRUE(replay.running);
+    EXPECT_FALSE(menu().leaving);
+}
+
 TEST_F(KeysHeldAcrossFocus, AKeyUpWhenTheFocusCameBackActsAtOnce)
 {
     replay.pass({windowEvent(sf::Event::LostFocus)});

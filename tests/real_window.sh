@@ -7,7 +7,9 @@ failures=0
 # clients: scripts running side by side never share a display.
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$shots/display" >/dev/null 2>&1 & xvfb=$!
 pid=""
-trap 'kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
+# A failed run shows what the game said, which is all that is left of it once the shots go.
+trap '[ "$failures" -gt 0 ] && [ -s "$shots/game.log" ] && { echo "the game said:"; cat "$shots/game.log"; }
+  kill $pid $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$shots"' EXIT
 for _ in $(seq 1 100); do
   grep -q '^[0-9][0-9]*$' "$shots/display" 2>/dev/null && break
   kill -0 "$xvfb" 2>/dev/null || break

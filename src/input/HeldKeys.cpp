@@ -48,4 +48,10 @@ void HeldKeys::disownAll()
     }
 }
 
+bool HeldKeys::heldElsewhere(sf::Keyboard::Key key, std::int32_t module) const
+{
+    const std::int32_t owner = downOn[static_cast<std::size_t>(key)];
+    return owner != up && owner != module;
+}
+
 } // namespace mog

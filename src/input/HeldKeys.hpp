@@ -25,6 +25,8 @@ public:
     std::vector<sf::Event> releaseAll(std::int32_t module);
     // The keys down now belong to no screen: their repeats and releases go nowhere.
     void disownAll();
+    // Whether the key is down and went down on a screen other than `module`, or belongs to none.
+    bool heldElsewhere(sf::Keyboard::Key key, std::int32_t module) const;
 
 private:
     static constexpr std::int32_t up = -1;

@@ -57,7 +57,7 @@ RoutedInput InputRouter::route(const sf::Event& event, std::int32_t screen)
     for (const sf::Event& key : keys)
         pass(key, screen, routed);
     sf::Event translated = event;
-    if (keys.empty() && keyBindings.translate(translated))
+    if (keys.empty() && keyBindings.translate(translated) && !halfOfARepeat(event, translated, screen))
         pass(translated, screen, routed);
     return routed;
 }
@@ -131,16 +131,29 @@ void InputRouter::markHeldThroughWaiting()
     }
 }
 
-// Whether the event is a key's that was down when the focus came back; its release ends that.
+// Whether the event is a key's that was down when the focus came back; its release ends that,
+// unless the keyboard still holds the key (halfOfARepeat).
 bool InputRouter::wentDownBeforeFocus(const sf::Event& event)
 {
     if (!isKnownKeyEvent(event))
         return false;
     bool& down = downBeforeFocus[static_cast<std::size_t>(event.key.code)];
     const bool before = down;
-    if (event.type == sf::Event::KeyReleased)
+    if (event.type == sf::Event::KeyReleased && before && !keyIsDown(event.key.code))
         down = false;
     return before;
+}
+
+// The window system repeats a held key as a release and a press at once, and the window drops
+// the release only when it sees the press come with it. On a busy machine the two may come a
+// moment apart, and the window hands on a release while the key is still held. Such a release
+// of a key that went down on another screen would let the next repeat act here as a new press:
+// it is no release while the keyboard says the key is down. The screen a key went down on gets
+// every release, as a fast tap there must.
+bool InputRouter::halfOfARepeat(const sf::Event& event, const sf::Event& translated, std::int32_t screen) const
+{
+    return event.type == sf::Event::KeyReleased && isKnownKeyEvent(event) && isKnownKeyEvent(translated) &&
+        heldKeys.heldElsewhere(translated.key.code, screen) && keyIsDown(event.key.code);
 }
 
 bool InputRouter::fromOutside(const sf::Event& event) const

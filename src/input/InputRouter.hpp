@@ -33,7 +33,8 @@ public:
     // is held for the next one. The others act on presses, and take a release as the player's
     // input the moment it comes.
     std::int32_t tapsHeldOn = -1;
-    // Whether a key is down now, asked when the window gains the focus; tests fake the keyboard.
+    // Whether a key is down now, asked when the window gains the focus and of a release that may
+    // be half of a repeat; tests fake the keyboard.
     std::function<bool(sf::Keyboard::Key)> keyIsDown;
 
     InputRouter();
@@ -70,6 +71,7 @@ private:
     void gainFocus();
     void markHeldThroughWaiting();
     bool wentDownBeforeFocus(const sf::Event& event);
+    bool halfOfARepeat(const sf::Event& event, const sf::Event& translated, std::int32_t screen) const;
     void pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed);
     // The key events that the screen they belong to gets.
     void toScreen(const std::vector<sf::Event>& events, std::int32_t screen, RoutedInput& routed);
