@@ -5,8 +5,8 @@
 
 namespace mog {
 
-// Where the options put their text on the canvas: one line of text every 8 rows from the top, the first the title; the chosen line is marked
-// at the left and drawn in yellow.
+// Where the options put their text on the canvas: one line of text every 8 rows from the top,
+// the first the title; the chosen line is marked at the left and drawn in yellow.
 constexpr int rowPitch = 8;
 constexpr int topRow = 2;
 constexpr int markX = 2;

@@ -1,8 +1,7 @@
 #include "settings/Settings.hpp"
 
-#include "settings/SettingLine.hpp"
-
 #include "input/KeyNames.hpp"
+#include "settings/SettingLine.hpp"
 
 #include <SFML/Window/Joystick.hpp>
 #include <algorithm>

@@ -35,8 +35,6 @@ Application::Application()
       accumulator(sf::Time::Zero),
       context{*this,
               sounds,
-              records,
-              flashes,
               focused,
               [this] { restingPicture = false; },
               [this] {

@@ -21,8 +21,8 @@ constexpr std::int32_t fadeSteps = 9;
 class Module {
 public:
     Application* app = nullptr;
-    // What the screens share, set with app by init: what the screens reach beyond their own
-    // first design goes through it.
+    // What the screens share, set with app by init: what a screen does beyond the first game
+    // (the options, the demo's focus, the pause menu's picture) goes through it.
     ScreenContext* context = nullptr;
 
     virtual bool init(Application& application) = 0;

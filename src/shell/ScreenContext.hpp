@@ -1,8 +1,6 @@
 #pragma once
 
 #include "audio/SoundEffects.hpp"
-#include "gfx/FlashColour.hpp"
-#include "save/Records.hpp"
 #include "settings/SettingsChanger.hpp"
 
 #include <functional>
@@ -15,10 +13,6 @@ struct ScreenContext {
     // The settings in force, and the way to change and save them.
     SettingsChanger& settings;
     SoundEffects& sounds;
-    // The player's runs: the screens report to them.
-    Records& records;
-    // The colours of flashing text, calm or not.
-    FlashColour& flashes;
     // Whether the window has the focus, as the screens follow it.
     const bool& focused;
     // A new picture at the next step, even while the game rests.
