@@ -688,7 +688,7 @@ TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
                           "pad.fullscreen = 5\n",
                           complaints);
     ASSERT_TRUE(complaints.empty());
-    app.input.bind(settings.keys, settings.buttons);
+    app.input.bind(settings.keys, settings.buttons, app.currentModule);
 
     passWith({keyEvent(pressed, sf::Keyboard::A),
               keyEvent(pressed, sf::Keyboard::Left),
@@ -727,7 +727,7 @@ TEST_F(LoopTest, AnActionWithTwoKeysDownStaysHeldUntilBothAreUp)
     };
     std::vector<mog::SettingsComplaint> complaints;
     const mog::Settings settings = mog::readSettings("key.left = Left, A\n", complaints);
-    app.input.bind(settings.keys, settings.buttons);
+    app.input.bind(settings.keys, settings.buttons, app.currentModule);
     const std::string left = std::to_string(sf::Keyboard::Left);
 
     passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::A)});

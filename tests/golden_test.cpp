@@ -385,7 +385,7 @@ TEST_F(GoldenOptions, OverTheMenuWithTheControlsList)
 
     // Pause takes bite's key, and bite moves to pause's.
     replay.tap(sf::Keyboard::Space);
-    ASSERT_EQ(replay.app.options.moved, "Bite moved to P");
+    ASSERT_EQ(replay.app.options.moved, "Action bite: now P");
     expectGolden("controls_key_moved");
 }
 

@@ -116,6 +116,16 @@ TEST_F(KeysHeldAcrossFocus, ARepeatTakenForAReleaseAndAPressDoesNotQuitTheMenu)
     EXPECT_FALSE(menu().leaving);
 }
 
+// Escape pressed the moment a dialog closed, read with the gain in one pass: the keyboard shows
+// it down, but it went down after the focus came back, and quits as any press does.
+TEST_F(KeysHeldAcrossFocus, AKeyPressedJustAfterTheFocusCameBackActs)
+{
+    replay.pass({windowEvent(sf::Event::LostFocus)});
+    keysDown.insert(sf::Keyboard::Escape);
+    replay.pass({windowEvent(sf::Event::GainedFocus), keyEvent(pressed, sf::Keyboard::Escape)});
+    EXPECT_TRUE(menu().leaving);
+}
+
 TEST_F(KeysHeldAcrossFocus, AKeyUpWhenTheFocusCameBackActsAtOnce)
 {
     replay.pass({windowEvent(sf::Event::LostFocus)});

@@ -7,24 +7,6 @@ set -uo pipefail
 game=$(realpath "$1")
 close_window=$(realpath "$2")
 source "$(dirname "$0")/real_window.sh"
-settings=$XDG_CONFIG_HOME/gutterbite/settings
-
-# Waits up to five seconds for the settings file to hold the line.
-saved() {
-  for _ in $(seq 1 50); do grep -qx "$1" "$settings" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
-keys() { for k in "$@"; do xdotool key "$k"; sleep 0.05; done; }
-# The menu builds up for a few seconds before its items answer: the pause key is pressed until
-# the options are open, which Left on their first line, the music, shows in the file.
-open_options() {
-  for _ in $(seq 1 30); do
-    keys "$1" Left
-    saved "music = 90" && { keys Right; saved "music = 100"; return; }
-  done
-  return 1
-}
-
 start_game
 wait_for first 10 presented || fail "no picture in the window"
 keys Return

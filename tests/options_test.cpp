@@ -31,7 +31,11 @@ using Key = sf::Keyboard::Key;
 // The controls list's lines by action.
 constexpr std::int32_t leftLine = 0;
 constexpr std::int32_t rightLine = 1;
+constexpr std::int32_t upLine = 2;
+constexpr std::int32_t downLine = 3;
 constexpr std::int32_t biteLine = 4;
+constexpr std::int32_t carLine = 5;
+constexpr std::int32_t fullscreenLine = 8;
 constexpr std::int32_t muteLine = 9;
 // The canvas, its margin either side of the text, and its last line of text.
 constexpr unsigned canvasWidth = 167;
@@ -595,6 +599,157 @@ TEST_F(OptionsInPlay, ScrolledListsMarkWhereTheyGoOn)
     expectMarks(controlsColumn, 1, 10, true, false);
 }
 
+// The key the wait took, held on: its auto-repeats come as presses of the action it now has,
+// and do nothing, whatever that action is.
+struct HeldAnswerCase {
+    const char* name;
+    std::int32_t line;
+    Key key;
+    const char* fileAfter;
+};
+
+class AHeldAnswer : public OptionsInPlay, public ::testing::WithParamInterface<HeldAnswerCase> { };
+
+TEST_P(AHeldAnswer, DoesNothingMoreUntilLetGo)
+{
+    const HeldAnswerCase& c = GetParam();
+    startOn(commentOnly);
+    openFromMenu();
+    askForKey(c.line);
+    for (int i = 0; i < 3; ++i)
+        replay.press(c.key);
+    replay.release(c.key);
+    EXPECT_FALSE(options().capturing) << "no second wait";
+    EXPECT_EQ(options().controlLine, c.line);
+    EXPECT_FALSE(replay.app.fullscreen);
+    EXPECT_FALSE(replay.app.soundSwitch.muted);
+    EXPECT_EQ(fileText(), commentOnly + c.fileAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsInPlay, AHeldAnswer,
+    ::testing::Values(
+        HeldAnswerCase{"SpaceForCar", carLine, sf::Keyboard::Space, "key.bite = Return\nkey.car = Space\n"},
+        HeldAnswerCase{"DownForUp", upLine, sf::Keyboard::Down, "key.up = Down\nkey.down = Up\n"},
+        HeldAnswerCase{"FForFullscreen", fullscreenLine, sf::Keyboard::F, "key.fullscreen = F\n"},
+        HeldAnswerCase{"NForMute", muteLine, sf::Keyboard::N, "key.mute = N\n"}),
+    [](const ::testing::TestParamInfo<HeldAnswerCase>& info) { return std::string(info.param.name); });
+
+// The wait takes only a key pressed after it began: not the Return that asked, nor the Down
+// that brought the list there and goes up a moment after Return went down.
+TEST_F(OptionsInPlay, TheWaitTakesNoKeyThatWasDownWhenItBegan)
+{
+    startOn(commentOnly);
+    openFromMenu();
+    reachControl(biteLine - 1);
+    replay.press(sf::Keyboard::Down);
+    replay.press(sf::Keyboard::Return);
+    ASSERT_TRUE(options().capturing);
+    replay.release(sf::Keyboard::Down);
+    replay.press(sf::Keyboard::Return);
+    replay.release(sf::Keyboard::Return);
+    EXPECT_TRUE(options().capturing);
+    EXPECT_EQ(fileText(), commentOnly);
+    replay.tap(sf::Keyboard::K);
+    EXPECT_EQ(fileText(), commentOnly + "key.bite = K\n");
+}
+
+// The Return that asked came up in another window: back in the game, the first key answers.
+TEST_F(OptionsInPlay, AWaitTheFocusCameBackToTakesTheFirstKey)
+{
+    startOn(commentOnly);
+    openFromMenu();
+    reachControl(biteLine);
+    replay.press(sf::Keyboard::Return);
+    replay.pass({mog::test::windowEvent(sf::Event::LostFocus)});
+    replay.pass({mog::test::windowEvent(sf::Event::GainedFocus)});
+    replay.tap(sf::Keyboard::K);
+    EXPECT_FALSE(options().capturing);
+    EXPECT_EQ(fileText(), commentOnly + "key.bite = K\n");
+}
+
+// "Reset controls" chosen with car's key, which then stands for another action: held on, it
+// does nothing as that action, and the key car had before is free again on the title menu.
+class ResettingTheControls : public OptionsInPlay {
+protected:
+    void resetWith(Key carKey)
+    {
+        openFromMenu();
+        tapTimes(sf::Keyboard::Down, Options::ControlsLine);
+        replay.tap(carKey);
+        tapTimes(sf::Keyboard::Down, Options::resetLine);
+        ASSERT_TRUE(options().inControls);
+        replay.press(carKey);
+        ASSERT_EQ(replay.app.settings.keys, mog::Settings().keys);
+    }
+};
+
+TEST_F(ResettingTheControls, HeldOnTheKeyActsAsNoOtherAction)
+{
+    startOn("key.car = M\nkey.mute = Return\n");
+    resetWith(sf::Keyboard::M);
+    const bool muted = replay.app.soundSwitch.muted;
+    replay.press(sf::Keyboard::M);
+    replay.press(sf::Keyboard::M);
+    replay.release(sf::Keyboard::M);
+    EXPECT_EQ(replay.app.soundSwitch.muted, muted) << "M's repeats are not mute's";
+}
+
+TEST_F(ResettingTheControls, TheKeyCarHadBeforeChoosesOnTheTitleMenu)
+{
+    startOn("key.car = Space\nkey.bite = Return\n");
+    resetWith(sf::Keyboard::Space);
+    replay.release(sf::Keyboard::Space);
+    replay.tap(sf::Keyboard::Escape);
+    replay.tap(sf::Keyboard::Escape);
+    ASSERT_FALSE(options().open);
+    replay.tap(sf::Keyboard::Return);
+    EXPECT_TRUE(menu().leaving) << "Return chooses \"Start\"";
+    EXPECT_TRUE(replay.running);
+}
+
+// An action's own arrow keys, Return and Escape keep working in the menus once the player gave
+// them to bite, which no menu answers to; given to another menu action, they act as that.
+TEST_F(OptionsInPlay, MenusKeepTheirOwnKeysUnlessAnotherMenuActionHasThem)
+{
+    startOn(commentOnly);
+    openFromMenu();
+    askForKey(biteLine);
+    replay.tap(sf::Keyboard::Up);
+    ASSERT_EQ(fileText(), commentOnly + "key.up = Space\nkey.bite = Up\n");
+    replay.tap(sf::Keyboard::Up);
+    EXPECT_EQ(options().controlLine, downLine) << "Up moves in the options";
+    replay.tap(sf::Keyboard::Space);
+    EXPECT_EQ(options().controlLine, upLine) << "so does up's new key";
+    replay.tap(sf::Keyboard::Escape);
+    replay.tap(sf::Keyboard::Escape);
+    replay.tap(sf::Keyboard::Down);
+    replay.tap(sf::Keyboard::Up);
+    EXPECT_EQ(menu().selectedItem, mog::Menu::StartItem) << "and on the title menu";
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    replay.tap(sf::Keyboard::P);
+    ASSERT_TRUE(game().paused);
+    replay.tap(sf::Keyboard::Down);
+    replay.tap(sf::Keyboard::Up);
+    EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem) << "and on the pause's menu";
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_FALSE(game().paused);
+    replay.press(sf::Keyboard::Up);
+    EXPECT_FALSE(game().keyUp) << "in play, Up is bite's";
+    replay.release(sf::Keyboard::Up);
+
+    replay.tap(sf::Keyboard::P);
+    replay.tap(sf::Keyboard::Down);
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(options().open);
+    askForKey(downLine);
+    replay.tap(sf::Keyboard::Up);
+    ASSERT_EQ(replay.app.settings.keys[mog::actionOf(sf::Keyboard::Down)], std::vector<Key>{sf::Keyboard::Up});
+    replay.tap(sf::Keyboard::Up);
+    EXPECT_EQ(options().controlLine, biteLine) << "Up is down's now, in the options too";
+}
+
 // A key taken from another action says for two seconds where that action went, on one line:
 // a name too long for it says it shorter.
 TEST_F(OptionsInPlay, ARebindingThatMovesAnotherActionSaysSoForAMoment)
@@ -603,10 +758,10 @@ TEST_F(OptionsInPlay, ARebindingThatMovesAnotherActionSaysSoForAMoment)
     openFromMenu();
     askForKey(leftLine);
     replay.tap(sf::Keyboard::P);
-    EXPECT_EQ(options().moved, "Pause moved to Left");
+    EXPECT_EQ(options().moved, "Action pause: now Left");
     EXPECT_TRUE(options().notice.empty());
     replay.runUntil(replay.steps + 30);
-    EXPECT_EQ(options().moved, "Pause moved to Left") << "still said after a second";
+    EXPECT_EQ(options().moved, "Action pause: now Left") << "still said after a second";
     replay.runUntil(replay.steps + 30);
     EXPECT_TRUE(options().moved.empty()) << "gone after two";
 
@@ -614,7 +769,7 @@ TEST_F(OptionsInPlay, ARebindingThatMovesAnotherActionSaysSoForAMoment)
     replay.tap(sf::Keyboard::Return);
     ASSERT_TRUE(options().capturing);
     replay.tap(sf::Keyboard::F11);
-    EXPECT_EQ(options().moved, "Fullscreen to Semicolon");
+    EXPECT_EQ(options().moved, "fullscreen: now Semicolon");
 }
 
 TEST_F(OptionsInPlay, UnusedLinesAreToldUntilTheyAreRewritten)

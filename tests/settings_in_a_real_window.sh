@@ -7,7 +7,6 @@ set -uo pipefail
 game=$(realpath "$1")
 close_window=$(realpath "$2")
 source "$(dirname "$0")/real_window.sh"
-settings=$XDG_CONFIG_HOME/gutterbite/settings
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 fullscreen="${screen_width}x$screen_height"
 
@@ -15,11 +14,6 @@ window_size() {
   local WIDTH="" HEIGHT=""
   eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
   echo "${WIDTH}x$HEIGHT"
-}
-# Waits up to five seconds for the settings file to hold the line.
-saved() {
-  for _ in $(seq 1 50); do grep -qx "$1" "$settings" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
 }
 # Waits up to five seconds for a game window of that size: F11 makes a new window.
 sized() {

@@ -113,6 +113,7 @@ public:
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
     bool frozen() const override;
+    bool showsAMenu() const override;
 
     void spawnCar();
     void callCar();

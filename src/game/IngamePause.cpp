@@ -45,6 +45,12 @@ bool Ingame::frozen() const
     return paused;
 }
 
+// Paused, the player's keys work the pause's menu; the demo never pauses.
+bool Ingame::showsAMenu() const
+{
+    return paused && !demo;
+}
+
 // The first paused picture keeps the canvas as last drawn, the street where the pause found it,
 // and every paused picture starts from that copy.
 void Ingame::drawPausedStreet(sf::RenderTarget& target)

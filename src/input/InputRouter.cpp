@@ -18,7 +18,8 @@ bool isWindowKey(const sf::Event& event)
 } // namespace
 
 InputRouter::InputRouter()
-    : keyIsDown([](sf::Keyboard::Key key) { return sf::Keyboard::isKeyPressed(key); })
+    : keyIsDown([](sf::Keyboard::Key key) { return sf::Keyboard::isKeyPressed(key); }),
+      onAMenu([] { return false; })
 {
 }
 
@@ -37,10 +38,19 @@ bool InputRouter::isPlayerInput(const sf::Event& event)
     }
 }
 
-void InputRouter::bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons)
+RoutedInput InputRouter::bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons,
+                              std::int32_t screen)
 {
-    keyBindings = KeyBindings(keys);
+    RoutedInput routed;
     gamepad.buttonKeys = GamepadMapper::buttonKeysFor(buttons);
+    if (keys == boundKeys)
+        return routed;
+    // Under the new keys a held key's repeats would act as another action's, and its release
+    // would let go of a key it never pressed.
+    routed = letGoOfKeysDown(screen);
+    boundKeys = keys;
+    keyBindings = KeyBindings(keys);
+    return routed;
 }
 
 RoutedInput InputRouter::route(const sf::Event& event, std::int32_t screen)
@@ -51,13 +61,13 @@ RoutedInput InputRouter::route(const sf::Event& event, std::int32_t screen)
         loseFocus(screen, routed);
     else if (event.type == sf::Event::GainedFocus)
         gainFocus();
-    if (wentDownBeforeFocus(event))
+    if (heldOutside(event))
         return routed;
     const std::vector<sf::Event> keys = gamepad.translate(event);
     for (const sf::Event& key : keys)
         pass(key, screen, routed);
     sf::Event translated = event;
-    if (keys.empty() && keyBindings.translate(translated) && !halfOfARepeat(event, translated, screen))
+    if (keys.empty() && keyBindings.translate(translated, onAMenu()) && !halfOfARepeat(event, translated, screen))
         pass(translated, screen, routed);
     return routed;
 }
@@ -82,10 +92,30 @@ void InputRouter::disownHeldKeys()
     heldKeys.disownAll();
 }
 
+RoutedInput InputRouter::letGoOfKeysDown(std::int32_t screen)
+{
+    for (std::size_t key = 0; key < outsideUntilUp.size(); ++key)
+        outsideUntilUp[key] = outsideUntilUp[key] || keyBindings.held[key];
+    keyBindings.letGoOfAll();
+    tappedKeys.letGoOfAll();
+    windowKeysDown.fill(false);
+    RoutedInput routed;
+    routed.screenEvents = heldKeys.releaseAll(screen);
+    return routed;
+}
+
+void InputRouter::keepOutsideUntilUp(const sf::Event& event)
+{
+    if (isKnownKeyEvent(event))
+        outsideUntilUp[static_cast<std::size_t>(event.key.code)] = true;
+}
+
 // The releases of the keys held now will go to another window: the screen gets them here.
 void InputRouter::loseFocus(std::int32_t screen, RoutedInput& routed)
 {
     focused = false;
+    for (std::size_t key = 0; key < downAtLoss.size(); ++key)
+        downAtLoss[key] = keyBindings.held[key] || outsideUntilUp[key];
     keyBindings.letGoOfAll();
     tappedKeys.letGoOfAll();
     windowKeysDown.fill(false);
@@ -100,23 +130,25 @@ void InputRouter::gainFocus()
     if (focused)
         return;
     focused = true;
-    for (std::size_t key = 0; key < downBeforeFocus.size(); ++key)
-        downBeforeFocus[key] = keyIsDown(static_cast<sf::Keyboard::Key>(key));
+    for (std::size_t key = 0; key < outsideUntilUp.size(); ++key)
+        outsideUntilUp[key] = keyIsDown(static_cast<sf::Keyboard::Key>(key));
     markHeldThroughWaiting();
 }
 
 // On a busy machine the gain may be handled long after it came, and the keyboard then tells
-// how the keys are after the events waiting behind it: a key held in from another window may
-// be up by now while its auto-repeats still wait, looking like new presses. A key whose waiting
-// events, up to its first release, are more than one press, or the release alone, was down
-// when the focus came back; one press and its release are a tap made since.
+// how the keys are after the events waiting behind it. A key held in from another window may
+// be up by now while its auto-repeats still wait, looking like new presses; a key pressed since
+// the gain is down now, though it was up when the focus came back. So the waiting events decide,
+// up to each key's first release: more than one press, or the release alone, is a key that was
+// down when the focus came back; a single press is one made since, held or let go, unless the
+// key was down when the focus went (its first auto-repeat).
 void InputRouter::markHeldThroughWaiting()
 {
     std::array<int, sf::Keyboard::KeyCount> presses{};
     std::array<bool, sf::Keyboard::KeyCount> released{};
     for (const sf::Event& event : waiting) {
         if (event.type == sf::Event::LostFocus)
-            return;
+            break;
         if (!isKnownKeyEvent(event))
             continue;
         const auto key = static_cast<std::size_t>(event.key.code);
@@ -126,21 +158,25 @@ void InputRouter::markHeldThroughWaiting()
             released[key] = true;
         else
             ++presses[key];
+    }
+    for (std::size_t key = 0; key < outsideUntilUp.size(); ++key) {
         if (presses[key] > 1 || (released[key] && presses[key] == 0))
-            downBeforeFocus[key] = true;
+            outsideUntilUp[key] = true;
+        else if (presses[key] == 1 && !downAtLoss[key])
+            outsideUntilUp[key] = false;
     }
 }
 
-// Whether the event is a key's that was down when the focus came back; its release ends that,
-// unless the keyboard still holds the key (halfOfARepeat).
-bool InputRouter::wentDownBeforeFocus(const sf::Event& event)
+// Whether the event is a key's that belongs to no screen until it is let go; its release ends
+// that, unless the keyboard still holds the key (halfOfARepeat).
+bool InputRouter::heldOutside(const sf::Event& event)
 {
     if (!isKnownKeyEvent(event))
         return false;
-    bool& down = downBeforeFocus[static_cast<std::size_t>(event.key.code)];
-    const bool before = down;
+    bool& outside = outsideUntilUp[static_cast<std::size_t>(event.key.code)];
+    const bool before = outside;
     if (event.type == sf::Event::KeyReleased && before && !keyIsDown(event.key.code))
-        down = false;
+        outside = false;
     return before;
 }
 
@@ -159,7 +195,7 @@ bool InputRouter::halfOfARepeat(const sf::Event& event, const sf::Event& transla
 bool InputRouter::fromOutside(const sf::Event& event) const
 {
     if (isKnownKeyEvent(event))
-        return downBeforeFocus[static_cast<std::size_t>(event.key.code)];
+        return outsideUntilUp[static_cast<std::size_t>(event.key.code)];
     const bool button =
         event.type == sf::Event::JoystickButtonPressed || event.type == sf::Event::JoystickButtonReleased;
     return button && !focused;

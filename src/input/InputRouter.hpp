@@ -22,7 +22,8 @@ namespace mog {
 // (F11, M) act once per press, never on the repeats of a held key. Every other key goes to the
 // screen it went down on (HeldKeys), and a tap between two steps on the game is held down for
 // one (TappedKeys). A key that is already down when the window gains the focus went down in another
-// window: it does nothing, no press, repeat or release, until it is let go.
+// window: it does nothing, no press, repeat or release, until it is let go. So does a key held
+// while the keys change hands (a new binding, a wait for a key), and the key a wait took.
 class InputRouter {
 public:
     GamepadMapper gamepad;
@@ -36,16 +37,20 @@ public:
     // Whether a key is down now, asked when the window gains the focus and of a release that may
     // be half of a repeat; tests fake the keyboard.
     std::function<bool(sf::Keyboard::Key)> keyIsDown;
+    // Whether the keys go to a menu now (the title menu, the pause menu, the options), where the
+    // arrow keys, Return and Escape keep their own actions (KeyBindings).
+    std::function<bool()> onAMenu;
 
     InputRouter();
 
     // Anything the player does with the keys or a pad, a stick resting near its middle aside.
     static bool isPlayerInput(const sf::Event& event);
 
-    // The keys and buttons the player gave the actions.
-    void bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons);
+    // The keys and buttons the player gave the actions. When the keys change, those held now
+    // would stand for other actions: they belong to no screen until let go (letGoOfKeysDown).
+    RoutedInput bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons, std::int32_t screen);
     // Whether the key or pad event comes from outside the game, as play sees it: a key that
-    // was down when the window gained the focus, or a pad in the background.
+    // belongs to no screen until it is let go, or a pad in the background.
     bool fromOutside(const sf::Event& event) const;
     // What the window event comes to while the screen `screen` is the current one.
     RoutedInput route(const sf::Event& event, std::int32_t screen);
@@ -56,21 +61,32 @@ public:
     // The options open over the screen: the keys held now do nothing more, there or on the
     // screen once the options close, until pressed again.
     void disownHeldKeys();
+    // The player's keys down now belong to no screen until they are let go, as if they had
+    // gone down in another window: the screen `screen` gets their releases now.
+    RoutedInput letGoOfKeysDown(std::int32_t screen);
+    // A layer took this key press for itself (a wait for a key): its repeats and its release
+    // go nowhere.
+    void keepOutsideUntilUp(const sf::Event& event);
 
 private:
+    Bindings<sf::Keyboard::Key> boundKeys;
     KeyBindings keyBindings;
     HeldKeys heldKeys;
     TappedKeys tappedKeys;
     bool focused = true;
-    // The player's keys that were down when the window gained the focus and are not yet let go.
-    std::array<bool, sf::Keyboard::KeyCount> downBeforeFocus{};
+    // The player's keys that belong to no screen until they are let go: down when the window
+    // gained the focus, or held when the keys changed hands.
+    std::array<bool, sf::Keyboard::KeyCount> outsideUntilUp{};
+    // The player's keys that were down when the window lost the focus: held on through it, the
+    // one press of such a key waiting behind the gain is its auto-repeat.
+    std::array<bool, sf::Keyboard::KeyCount> downAtLoss{};
     // The window's own keys held now, by the key they stand for.
     std::array<bool, sf::Keyboard::KeyCount> windowKeysDown{};
 
     void loseFocus(std::int32_t screen, RoutedInput& routed);
     void gainFocus();
     void markHeldThroughWaiting();
-    bool wentDownBeforeFocus(const sf::Event& event);
+    bool heldOutside(const sf::Event& event);
     bool halfOfARepeat(const sf::Event& event, const sf::Event& translated, std::int32_t screen) const;
     void pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed);
     // The key events that the screen they belong to gets.

@@ -2,7 +2,16 @@
 
 #include "input/KeyEvent.hpp"
 
+#include <algorithm>
+
 namespace mog {
+
+namespace {
+// The keys every menu answers to, and the one action no menu answers to (bite, on Space).
+constexpr std::array<sf::Keyboard::Key, 6> menuKeys = {
+    sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Up, sf::Keyboard::Down, chooseKey, sf::Keyboard::Escape};
+constexpr sf::Keyboard::Key biteKey = sf::Keyboard::Space;
+} // namespace
 
 KeyBindings::KeyBindings()
 {
@@ -22,7 +31,7 @@ KeyBindings::KeyBindings(const Bindings<sf::Keyboard::Key>& keys)
     }
 }
 
-bool KeyBindings::translate(sf::Event& event)
+bool KeyBindings::translate(sf::Event& event, bool onAMenu)
 {
     // Keys the library does not know are bound to nothing.
     if (!isKnownKeyEvent(event))
@@ -30,8 +39,16 @@ bool KeyBindings::translate(sf::Event& event)
     const bool pressed = event.type == sf::Event::KeyPressed;
     const auto code = static_cast<std::size_t>(event.key.code);
     held[code] = pressed;
-    event.key.code = standsFor[code];
-    return event.key.code != sf::Keyboard::Unknown && (pressed || !anotherHeldFor(event.key.code));
+    event.key.code = standingFor(code, onAMenu);
+    return event.key.code != sf::Keyboard::Unknown && (pressed || !anotherHeldFor(event.key.code, onAMenu));
+}
+
+sf::Keyboard::Key KeyBindings::standingFor(std::size_t key, bool onAMenu) const
+{
+    const auto own = static_cast<sf::Keyboard::Key>(key);
+    const bool idleOnMenus = standsFor[key] == sf::Keyboard::Unknown || standsFor[key] == biteKey;
+    const bool menuKey = std::find(menuKeys.begin(), menuKeys.end(), own) != menuKeys.end();
+    return onAMenu && menuKey && idleOnMenus ? own : standsFor[key];
 }
 
 void KeyBindings::letGoOfAll()
@@ -39,10 +56,10 @@ void KeyBindings::letGoOfAll()
     held.fill(false);
 }
 
-bool KeyBindings::anotherHeldFor(sf::Keyboard::Key gameKey) const
+bool KeyBindings::anotherHeldFor(sf::Keyboard::Key gameKey, bool onAMenu) const
 {
     for (std::size_t key = 0; key < held.size(); ++key) {
-        if (held[key] && standsFor[key] == gameKey)
+        if (held[key] && standingFor(key, onAMenu) == gameKey)
             return true;
     }
     return false;

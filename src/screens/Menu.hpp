@@ -56,6 +56,7 @@ public:
     void enter() override;
     bool handleEvent(const sf::Event& event) override;
     void playerActed() override;
+    bool showsAMenu() const override { return true; }
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
 

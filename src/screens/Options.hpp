@@ -60,10 +60,10 @@ public:
     std::int32_t line = MusicLine;
     std::int32_t controlLine = 0;
     std::int32_t firstControlShown = 0;
-    // Waiting for the chosen action's key or button. Armed once a key or button went up, so
-    // that the Return that asked, and its auto-repeats, are not taken for the answer.
+    // Waiting for the chosen action's key or button. The keys down when the wait began (the
+    // Return that asked among them) belong to no screen until let go, so that neither they nor
+    // their auto-repeats are taken for the answer.
     bool capturing = false;
-    bool captureArmed = false;
     // Said instead of the title until the next key: why a key was refused.
     std::string notice;
     // Said instead of the title for movedSteps steps: where a rebinding moved another action.

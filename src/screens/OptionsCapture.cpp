@@ -12,11 +12,6 @@ namespace {
 // A rebinding that moves another action says so for two seconds.
 constexpr std::int32_t movedNoticeSteps = 60;
 
-bool isRelease(const sf::Event& event)
-{
-    return event.type == sf::Event::KeyReleased || event.type == sf::Event::JoystickButtonReleased;
-}
-
 // The first key or button in a setting's value, with a "+" when it has more.
 std::string firstOf(const std::string& value)
 {
@@ -24,16 +19,17 @@ std::string firstOf(const std::string& value)
     return comma == std::string::npos ? value : value.substr(0, comma) + "+";
 }
 
-// "Pause moved to Left", or shorter where that would not fit on one line, so that the controls
-// list below stays where it is.
+// "Action pause: now Left": the action by its name in the settings, the key by its own, so that
+// the two never read alike ("Up moved to Up"). Shorter where that would not fit on one line, so
+// that the controls list below stays where it is.
 std::string movedNotice(const sf::Sprite& font, const std::string& action, const std::string& now, bool pad)
 {
-    const std::string lost = pad ? "no button now" : "no key now";
+    const std::string lost = pad ? "no button" : "no key";
     const std::string place = (pad ? "pad " : "") + firstOf(now);
-    const std::string said = now.empty() ? action + " has " + lost : action + " moved to " + place;
-    if (textWidth(font, said) <= rightEdge - markX)
-        return said;
-    return now.empty() ? action + ": " + lost : action + " to " + place;
+    const std::string said = action + (now.empty() ? ": " + lost : ": now " + place);
+    if (textWidth(font, "Action " + said) <= rightEdge - markX)
+        return "Action " + said;
+    return said;
 }
 } // namespace
 
@@ -48,23 +44,19 @@ void Options::chooseControl()
         return;
     }
     capturing = true;
-    captureArmed = false;
+    context->letGoOfKeysDown();
 }
 
 bool Options::capture(const sf::Event& event)
 {
     if (!open || !capturing)
         return false;
-    if (isRelease(event)) {
-        captureArmed = true;
-        return false;
-    }
     const bool key = event.type == sf::Event::KeyPressed;
     const bool button = event.type == sf::Event::JoystickButtonPressed;
-    if (captureArmed && key && event.key.code != sf::Keyboard::Unknown)
+    if (key && event.key.code != sf::Keyboard::Unknown)
         takeKey(event.key.code);
     // A button number beyond any pad's is no answer: the bindings have no room for it.
-    else if (captureArmed && button && event.joystickButton.button < sf::Joystick::ButtonCount)
+    else if (button && event.joystickButton.button < sf::Joystick::ButtonCount)
         takeButton(event.joystickButton.button);
     // Until the answer comes, no key or button does anything else.
     return key || button;
@@ -102,7 +94,7 @@ void Options::takeButton(unsigned button)
     tellMoved(rebinding, padPrefix);
 }
 
-// "Pause moved to Left": another action that had the key or button now has the chosen
+// "Action pause: now Left": another action that had the key or button now has the chosen
 // action's old ones, and the player learns where it went.
 void Options::tellMoved(const Rebinding& rebinding, const std::string& prefix)
 {
@@ -114,7 +106,7 @@ void Options::tellMoved(const Rebinding& rebinding, const std::string& prefix)
     for (const std::string& name : rebinding.changed) {
         if (name == chosen)
             continue;
-        moved = movedNotice(glyphSprite, capitalised(name.substr(prefix.size())), settingValue(settings, name), pad);
+        moved = movedNotice(glyphSprite, name.substr(prefix.size()), settingValue(settings, name), pad);
         movedSteps = movedNoticeSteps;
     }
 }

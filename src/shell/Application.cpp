@@ -37,8 +37,9 @@ Application::Application()
               sounds,
               focused,
               [this] { restingPicture = false; },
+              [this] { openOptions(); },
               [this] {
-                  openOptions();
+                  deliver(input.letGoOfKeysDown(screenNow()));
               }},
       takeElapsedTime([this] { return clock.restart(); }),
       sleep([](sf::Time duration) { sf::sleep(duration); }),
@@ -46,6 +47,9 @@ Application::Application()
       windowHasFocus([this] { return window.hasFocus(); })
 {
     input.tapsHeldOn = IngameModule;
+    input.onAMenu = [this] {
+        return topLayer() || (currentModule != Quit && modules[currentModule]->showsAMenu());
+    };
 }
 
 Application::~Application()
@@ -78,7 +82,7 @@ void Application::applySettings()
 {
     soundSwitch.mute(!settings.sound);
     mixer.setVolumes(settings.music, settings.effects);
-    input.bind(settings.keys, settings.buttons);
+    deliver(input.bind(settings.keys, settings.buttons, screenNow()));
     flashes.calm = settings.calm;
 }
 
@@ -276,6 +280,7 @@ bool Application::dispatch(const sf::Event& event)
     // is bound to, and from this window as play would take it.
     Layer* top = topLayer();
     if (top && !input.fromOutside(event) && top->capture(event)) {
+        input.keepOutsideUntilUp(event);
         restingPicture = false;
         return true;
     }

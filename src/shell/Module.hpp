@@ -36,6 +36,9 @@ public:
     // True while the screen's picture stands still (the game paused): the loop then only
     // keeps the window's picture alive, and draws nothing new at random.
     virtual bool frozen() const { return false; }
+    // True while the screen is a menu (the title menu, the pause's menu): the arrow keys,
+    // Return and Escape then keep their own actions, whatever the player bound them to.
+    virtual bool showsAMenu() const { return false; }
     virtual ~Module() = default;
 
 protected:

@@ -19,6 +19,9 @@ struct ScreenContext {
     std::function<void()> showAtOnce;
     // The options, opened over the current screen until the player leaves them.
     std::function<void()> openOptions;
+    // The keys down now belong to no screen until let go: a wait for a key takes only a fresh
+    // press, never the key that asked for it nor one still held from before.
+    std::function<void()> letGoOfKeysDown;
 };
 
 } // namespace mog
