@@ -517,6 +517,20 @@ TEST_F(RunTest, AClosedWindowEndsTheRunAndRecordsItsResult)
     EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));
 }
 
+// SIGTERM or Ctrl+C in the terminal ends the game as closing its window does.
+TEST_F(RunTest, AnEndAskedFromOutsideEndsTheRunAndRecordsItsResult)
+{
+    start();
+    eat(1);
+    replay.app.endAsked = [] {
+        return true;
+    };
+    EXPECT_FALSE(replay.pass({}));
+    ASSERT_EQ(replay.app.records.best.size(), 1u);
+    EXPECT_EQ(replay.app.records.best[0].eaten, 1);
+    EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));
+}
+
 TEST_F(RunTest, ACompletedLevelIsSavedAndTheNextOneCountsAsReached)
 {
     start();
