@@ -7,6 +7,8 @@
 
 namespace {
 
+using Handler = void (*)(int);
+
 volatile sig_atomic_t reachedTheTest = 0;
 
 void recordReached(int)
@@ -18,7 +20,7 @@ void recordReached(int)
 // to take is seen, and never ends the test program.
 class SignalHeld {
 public:
-    explicit SignalHeld(int signal, void (*handler)(int))
+    explicit SignalHeld(int signal, Handler handler)
         : signal(signal)
     {
         struct sigaction held { };
@@ -36,7 +38,7 @@ private:
     struct sigaction before { };
 };
 
-void (*handlerOf(int signal))(int)
+Handler handlerOf(int signal)
 {
     struct sigaction now { };
     sigaction(signal, nullptr, &now);
