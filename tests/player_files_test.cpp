@@ -2,6 +2,7 @@
 #include "FileText.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
+#include "SyncFault.hpp"
 #include "os/PlayerFolders.hpp"
 #include "os/SafeFile.hpp"
 #include "save/PlayerFile.hpp"
@@ -235,6 +236,37 @@ TEST(PlayerFile, TellsOnceThatItCantWrite)
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
     EXPECT_NE(told.find("can't save the records"), std::string::npos) << told;
     EXPECT_NE(told.find((scratch.root / "data").string()), std::string::npos) << told;
+}
+
+// Only a failure before the rename fails a save: once the new file is in its place, a folder
+// that will not sync leaves the file written and the player saving.
+TEST(PlayerFile, ASaveFailsOnlyBeforeItsRename)
+{
+    struct Case {
+        const char* name;
+        mog::test::FailingSync failing;
+        mog::SaveOutcome outcome;
+        std::string kept;
+        std::size_t told;
+    };
+    for (const Case& c :
+         {Case{"FileSyncFails", mog::test::FailingSync::Files, mog::SaveOutcome::Failed, "old\n", 1},
+          Case{"FolderSyncFails", mog::test::FailingSync::Folders, mog::SaveOutcome::Saved, "new\n", 0}}) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        mog::PlayerFile file("records", scratch.root / "records");
+        put(file.path, "old\n");
+        ::testing::internal::CaptureStderr();
+        const mog::SaveOutcome outcome = [&] {
+            const mog::test::SyncFault fault(c.failing);
+            return file.update([](const std::optional<std::string>&) { return "new\n"; });
+        }();
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(contentsOf(file.path), c.kept);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(told.begin(), told.end(), '\n')), c.told) << told;
+        EXPECT_EQ(file.writeFailureTold, c.told > 0);
+    }
 }
 
 TEST(PlayerFile, WithoutAFolderReadsNothingAndTellsOnceWhatIsWrongWithHome)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The records as a player meets them, in a real window, with the scratch folders of
-# real_window.sh: a run left with Escape and one ended by closing the window go into the
-# records file; a game lost on purpose shows its result and "New best!" under the title, and
+# real_window.sh: a run left with Escape, one ended by closing the window and those ended by
+# SIGINT (Ctrl+C in the terminal) and SIGTERM go into the records file; a game lost on purpose shows its result and "New best!" under the title, and
 # the records file then holds it, first.
 # Usage: records_in_a_real_window.sh GAME LOSE_A_GAME CLOSE_WINDOW   (needs Xvfb, xdotool and ImageMagick)
 set -uo pipefail
@@ -42,6 +42,22 @@ wait_for game-again 10 in_play || fail "no play after the second Start"
 ended "closing the window during a run"
 [ "$(runs_like 'level 1 eaten 0')" = 2 ] || fail "the run ended by closing the window is not recorded: $(cat "$records")"
 
+# Ctrl+C in the terminal and SIGTERM end a run as closing the window does. A script starts
+# its background jobs with Ctrl+C ignored: env gives the game the signal's usual action back.
+runs=2
+for signal in INT TERM; do
+  start_game env --default-signal=INT "$game"
+  wait_for "splash-$signal" 10 presented || fail "no picture in the window"
+  key Return
+  wait_for "menu-$signal" 15 menu_at_rest || fail "the menu did not come to rest"
+  key Return        # "Start"
+  wait_for "game-$signal" 10 in_play || fail "no play after Start"
+  kill -"$signal" "$pid"
+  ended "SIG$signal during a run"
+  runs=$((runs + 1))
+  [ "$(runs_like 'level 1 eaten 0')" = "$runs" ] || fail "the run ended by SIG$signal is not recorded: $(cat "$records")"
+done
+
 # A game lost on purpose, from the folder that holds res/.
 cd "$(dirname "$game")"
 start_game "$lose_a_game"
@@ -58,7 +74,7 @@ sed -n 2p "$records" | grep -q '^level 2 ' || fail "the lost game is not the bes
 wait_for after-over 20 menu_at_rest || fail "no menu after the game-over screen"
 "$close_window" "$wid"
 ended "closing the window on the menu"
-[ "$(grep -c . "$records")" = 4 ] || fail "the records file should hold its first line and three runs: $(cat "$records")"
+[ "$(grep -c . "$records")" = 6 ] || fail "the records file should hold its first line and five runs: $(cat "$records")"
 
 echo "records in a real window: $failures failures"
 [ "$failures" -eq 0 ]

@@ -47,6 +47,15 @@ const std::string header = mog::recordsHeader + "\n";
 const std::string third = "level 3 eaten 27 on 2026-12-01 20:15";
 const std::string second = "level 2 eaten 14 on 2026-12-02 08:05";
 
+// A file over the size the game reads, whose bound falls in its last run, between its start
+// and its cut.
+std::string cutAtTheBound(const std::string& start, const std::string& cut)
+{
+    const std::string sound = header + third + "\n";
+    const std::string filler(mog::maxPlayerFileBytes - sound.size() - start.size() - 1, '#');
+    return sound + filler + "\n" + start + cut + "\n";
+}
+
 TEST(RunRanking, AHigherLevelFirstThenMoreEaten)
 {
     struct Case {
@@ -237,16 +246,21 @@ INSTANTIATE_TEST_SUITE_P(
             {second},
             "line 2 holds a number out of range (5 bad lines in all)"},
         DamagedRecordsCase{
-            "Huge", header + third + "\n" + std::string(200 * 1024, 'x') + "\n", {third}, "larger than 64 KiB"}),
+            "Huge", header + third + "\n" + std::string(200 * 1024, 'x') + "\n", {third}, "larger than 64 KiB"},
+        DamagedRecordsCase{"CutBeforeItsHearts",
+                           cutAtTheBound("level 5 eaten 40 on 2026-12-15 21:03:12 by 5f0c2a9e", " hearts 5"),
+                           {third},
+                           "larger than 64 KiB"},
+        DamagedRecordsCase{"CutInItsLetters",
+                           cutAtTheBound("level 5 eaten 40 on 2026-12-15 21:03:12 by 5f0c", "2a9e"),
+                           {third},
+                           "larger than 64 KiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Lines that look like runs but are not the way the game writes them.
-TEST(RecordsFormat, RefusesEveryLineItWouldNotHaveWritten)
+// Lines that look like runs but are none: the game sets the file aside, its runs kept.
+TEST(RecordsFormat, RefusesLinesThatAreNoRun)
 {
-    for (const std::string line : {"level 3 eaten 27 on 2026-12-01 20:15 ",
-                                   " level 3 eaten 27 on 2026-12-01 20:15",
-                                   "level 3  eaten 27 on 2026-12-01 20:15",
-                                   "level 03 eaten 27 on 2026-12-01 20:15",
+    for (const std::string line : {"level 03 eaten 27 on 2026-12-01 20:15",
                                    "level +3 eaten 27 on 2026-12-01 20:15",
                                    "level 3 eaten -27 on 2026-12-01 20:15",
                                    "level 3 eaten 27 on 2026-12-01",
@@ -257,14 +271,13 @@ TEST(RecordsFormat, RefusesEveryLineItWouldNotHaveWritten)
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5F0C2A9E",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e x",
-                                   "level 3 eaten 27 on 2026-12-01 20:15:07  by 5f0c2a9e",
-                                   "level 3 eaten 27 on 2026-12-01 20:15:07 hearts 5",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 hearts 5 by 5f0c2a9e",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 05",
-                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 3",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 4",
                                    "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e hearts 5 x",
-                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e lives 5"}) {
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e lives 5",
+                                   "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e\x01"}) {
         const mog::ParsedRecords parsed = mog::parseRecords(header + line + "\n");
         EXPECT_TRUE(parsed.runs.empty()) << '"' << line << '"';
         EXPECT_NE(parsed.problem, "") << '"' << line << '"';
@@ -272,6 +285,26 @@ TEST(RecordsFormat, RefusesEveryLineItWouldNotHaveWritten)
     const mog::ParsedRecords sound = mog::parseRecords(header + "level 11 eaten 99999 on 2026-02-28 23:59\n");
     EXPECT_EQ(sound.problem, "");
     ASSERT_EQ(sound.runs.size(), 1u);
+}
+
+// What a player's editor leaves in a file the game wrote is no damage: blanks between the
+// words and at the ends of the lines, blank lines, CRLF, a byte-order mark, "hearts 3".
+TEST(RecordsFormat, ReadsRunsAsAPlayersEditorLeavesThem)
+{
+    const std::string run = "level 3 eaten 27 on 2026-12-01 20:15:07 by 5f0c2a9e";
+    for (const std::string& text : {header + run + " \n",
+                                    header + "  " + run + "\n",
+                                    header + "level 3  eaten\t27 on 2026-12-01   20:15:07 by  5f0c2a9e\n",
+                                    header + run + " hearts 3\n",
+                                    header + "\n" + run + "\n\n \t\n",
+                                    "\n  \n" + header + run + "\n",
+                                    mog::recordsHeader + "  \r\n\r\n" + run + " \r\n",
+                                    "\xEF\xBB\xBF" + header + run + "\n",
+                                    "\xEF\xBB\xBF" + mog::recordsHeader + "\r\n" + run}) {
+        const mog::ParsedRecords parsed = mog::parseRecords(text);
+        EXPECT_EQ(parsed.problem, "") << '"' << text << '"';
+        EXPECT_EQ(linesOf(parsed.runs), std::vector<std::string>{run}) << '"' << text << '"';
+    }
 }
 
 // A run of 5 or 9 hearts says so at the end of its line, and only then is the file of the
@@ -365,16 +398,22 @@ TEST_F(RecordsTest, EqualRunsOfTwoGamesInTheSameMinuteStayTwo)
     EXPECT_NE(parsed.runs[0].player, parsed.runs[1].player);
 }
 
-// Files of the first version, and files with the line ends of another system, are no damage:
-// their runs are read, and a save keeps their lines, and their line ends, as they were.
+// Files of the first version, files with the line ends of another system, and files an
+// editor saved with a byte-order mark are no damage: their runs are read, and a save keeps
+// their lines, their line ends and their mark as they were.
 TEST_F(RecordsTest, ReadsFirstVersionFilesAndOtherLineEndsAndKeepsThem)
 {
+    const std::string mark = "\xEF\xBB\xBF";
     struct Case {
-        std::string text, lineEnd;
+        std::string text;
+        mog::RecordsLayout layout;
+        std::size_t runs;
     };
-    for (const Case& c : {Case{mog::firstRecordsHeader + "\n" + third + "\n", "\n"},
-                          Case{header.substr(0, header.size() - 1) + "\r\n" + third + "\r\n" + second + "\r\n", "\r\n"},
-                          Case{mog::firstRecordsHeader + "\r\n" + second + "\r\n", "\r\n"}}) {
+    for (const Case& c : {Case{mog::firstRecordsHeader + "\n" + third + "\n", {"", "\n"}, 1},
+                          Case{mog::recordsHeader + "\r\n" + third + "\r\n" + second + "\r\n", {"", "\r\n"}, 2},
+                          Case{mog::firstRecordsHeader + "\r\n" + second + "\r\n", {"", "\r\n"}, 1},
+                          Case{mark + header + third + "\n", {mark, "\n"}, 1},
+                          Case{mark + mog::recordsHeader + "\r\n" + second + "\r\n", {mark, "\r\n"}, 1}}) {
         mog::Records game;
         game.file.path = records.file.path;
         put(game.file.path, c.text);
@@ -385,9 +424,10 @@ TEST_F(RecordsTest, ReadsFirstVersionFilesAndOtherLineEndsAndKeepsThem)
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.text;
         EXPECT_TRUE(badCopies(folder.root, "records").empty()) << c.text;
         const std::string saved = contentsOf(game.file.path);
-        EXPECT_EQ(saved, mog::recordsText(game.best, c.lineEnd));
-        EXPECT_NE(saved.find(mog::runLine(game.best[0]) + c.lineEnd), std::string::npos) << saved;
-        EXPECT_EQ(game.best.size(), static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '\n')));
+        EXPECT_EQ(saved, mog::recordsText(game.best, c.layout));
+        EXPECT_EQ(saved.rfind(c.layout.byteOrderMark + mog::recordsHeader, 0), 0u) << saved;
+        EXPECT_NE(saved.find(mog::runLine(game.best[0]) + c.layout.lineEnd), std::string::npos) << saved;
+        EXPECT_EQ(game.best.size(), c.runs + 1) << c.text;
     }
 }
 
@@ -472,6 +512,20 @@ TEST_F(RunTest, AClosedWindowEndsTheRunAndRecordsItsResult)
     start();
     eat(1);
     EXPECT_FALSE(replay.pass({mog::test::windowEvent(sf::Event::Closed)}));
+    ASSERT_EQ(replay.app.records.best.size(), 1u);
+    EXPECT_EQ(replay.app.records.best[0].eaten, 1);
+    EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));
+}
+
+// SIGTERM or Ctrl+C in the terminal ends the game as closing its window does.
+TEST_F(RunTest, AnEndAskedFromOutsideEndsTheRunAndRecordsItsResult)
+{
+    start();
+    eat(1);
+    replay.app.endAsked = [] {
+        return true;
+    };
+    EXPECT_FALSE(replay.pass({}));
     ASSERT_EQ(replay.app.records.best.size(), 1u);
     EXPECT_EQ(replay.app.records.best[0].eaten, 1);
     EXPECT_EQ(savedText(), mog::recordsText(replay.app.records.best));

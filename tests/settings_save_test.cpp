@@ -360,6 +360,24 @@ TEST_F(SettingsSaves, ALineAChangeWouldBringToLifeIsTurnedOff)
     }
 }
 
+// A copy of the game that gives an action a key another copy gave away in the file turns off
+// that copy's line for the key, and only that line: its other changes stay.
+TEST_F(SettingsSaves, ARebindingTurnsOffOnlyTheOtherCopysLinesThatHoldItsKey)
+{
+    const std::string off = "  # turned off by the game: in force, it would undo a change made in the game\n";
+    put(path, "# mine\n");
+    const std::unique_ptr<SettingsFile> first = started();
+    const std::unique_ptr<SettingsFile> second = started();
+    const auto rebind = [](SettingsFile& copy, sf::Keyboard::Key own, sf::Keyboard::Key key) {
+        Settings settings = copy.inForce;
+        copy.change(settings, mog::bindKey(settings, mog::actionOf(own), key).changed);
+    };
+    rebind(*second, sf::Keyboard::Up, sf::Keyboard::W);
+    rebind(*second, sf::Keyboard::Left, sf::Keyboard::A);
+    rebind(*first, sf::Keyboard::Space, sf::Keyboard::A);
+    EXPECT_EQ(contentsOf(path), "# mine\nkey.up = W\n# key.left = A" + off + "key.bite = A\n");
+}
+
 // The player puts a damaged file back while the game runs, twice: each is moved aside, with
 // a message each time, before the game writes.
 TEST_F(SettingsSaves, AFileDamagedTwiceWhileTheGameRunsIsKeptEachTime)

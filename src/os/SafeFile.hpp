@@ -33,8 +33,9 @@ std::filesystem::path finalTarget(const std::filesystem::path& path, std::error_
 // FlushFileBuffers and MoveFileExW, writing through). A symbolic link stays: the file it finally points to is replaced, in that file's
 // folder, and a link that points nowhere is not written at all. The new file keeps the old
 // one's permission bits (on Windows, its read-only mark). Makes the folder first when it is missing, and removes the temporary
-// files that writers killed before their rename left. An empty error code once written; never
-// throws.
+// files that writers killed before their rename left. An empty error code once the new file is
+// in its place, even when the folder's sync after the rename fails: only a failure before it
+// fails the write. Never throws.
 std::error_code writeSafely(const std::filesystem::path& path, const std::string& text);
 
 // Renames a damaged file to NAME.bad-<date> beside it, never over an earlier bad copy, and

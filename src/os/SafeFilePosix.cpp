@@ -85,15 +85,14 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-std::error_code syncFolder(const std::filesystem::path& folder)
+// Puts the rename on the disk as far as the folder lets it. The new file is in its place by
+// then, whatever this does: a folder that cannot be synced (some file systems cannot) fails no
+// save.
+void syncFolder(const std::filesystem::path& folder)
 {
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd < 0)
-        return lastError();
-    // Some file systems cannot sync a folder; the rename itself is done by then.
-    if (::fsync(dir.fd) != 0 && errno != EINVAL)
-        return lastError();
-    return {};
+    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
 }
 
 // The start of the temporary files' names: ".NAME.tmp-", then the writer's process id.
@@ -203,7 +202,8 @@ std::error_code writeSafely(const std::filesystem::path& path, const std::string
         return error;
     }
     removeLeftTemporaries(target);
-    return syncFolder(target.parent_path());
+    syncFolder(target.parent_path());
+    return {};
 }
 
 } // namespace mog

@@ -67,7 +67,7 @@ void Records::load()
     const std::optional<std::string> text = file.read();
     if (!text && file.readProblem.empty())
         return;
-    const ParsedRecords parsed = text ? parseRecords(*text) : ParsedRecords();
+    const ParsedRecords parsed = text ? parseRecords(*text, file.lastReadCut) : ParsedRecords();
     others = bestOf(parsed.runs);
     best = others;
     // A damaged file is set aside under the lock, after reading it again (another game may
@@ -129,7 +129,7 @@ void Records::save()
 {
     const SaveOutcome outcome = file.update([&](const std::optional<std::string>& text) {
         others = othersIn(text);
-        return recordsText(ranked(true), lineEnd);
+        return recordsText(ranked(true), layout);
     });
     saveOwed = outcome == SaveOutcome::Busy;
     best = ranked(false);
@@ -156,11 +156,11 @@ std::vector<RunResult> Records::ranked(bool withRunUnderWay) const
 
 std::vector<RunResult> Records::othersIn(const std::optional<std::string>& text)
 {
-    lineEnd = "\n";
+    layout = {};
     if (!text)
         return {};
-    ParsedRecords parsed = parseRecords(*text);
-    lineEnd = parsed.lineEnd;
+    ParsedRecords parsed = parseRecords(*text, file.lastReadCut);
+    layout = parsed.layout;
     if (!parsed.problem.empty())
         file.setAside(parsed.problem);
     // This game's runs there are put back as they are now.

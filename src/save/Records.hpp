@@ -55,8 +55,8 @@ private:
     std::vector<RunResult> others;
     // This session's ended runs, its own best ones: the rest can never rank in the file.
     std::vector<RunResult> played;
-    // The file's line end, as last read.
-    std::string lineEnd = "\n";
+    // The file's byte-order mark and line end, as last read.
+    RecordsLayout layout;
 
     void save();
     // The other runs and this session's, ranked and cut to the best ones.

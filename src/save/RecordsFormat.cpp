@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <sstream>
 
 namespace mog {
 
 namespace {
 constexpr std::size_t maxPlayerLetters = 16;
+// The UTF-8 byte-order mark that some editors put first.
+const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 enum class LineVerdict { Sound, NotARun, OutOfRange };
 
@@ -63,38 +66,54 @@ std::int64_t numberOf(const std::string& text)
     return value;
 }
 
-// A run's hearts are written only when they are not 3: "hearts 3" would not be written back.
 bool isHeartChoice(std::int64_t hearts)
 {
-    return hearts != classicHearts && std::find(heartChoices.begin(), heartChoices.end(), hearts) != heartChoices.end();
+    return std::find(heartChoices.begin(), heartChoices.end(), hearts) != heartChoices.end();
 }
 
-LineVerdict parseRun(const std::string& line, RunResult& run)
+// The words of a line, whatever blanks (spaces, tabs, a carriage return) stand around them.
+std::vector<std::string> wordsOf(const std::string& line)
 {
-    std::istringstream words(line);
-    std::string levelWord, level, eatenWord, eaten, onWord, day, time, byWord, player, heartsWord, hearts;
-    words >> levelWord >> level >> eatenWord >> eaten >> onWord >> day >> time >> byWord >> player >> heartsWord >>
-        hearts;
-    const std::string date = day + " " + time;
-    const bool byOk = byWord.empty() ? player.empty() : byWord == "by" && isPlayer(player);
-    const std::string by = byWord.empty() ? "" : " by " + player;
-    const bool heartsOk = heartsWord.empty() ? hearts.empty() : heartsWord == "hearts" && isNumber(hearts);
-    const std::string heartsNoted = heartsWord.empty() ? "" : " hearts " + hearts;
-    // Written back, a sound line is the very same line: no stray spaces or words.
-    if (levelWord != "level" || eatenWord != "eaten" || onWord != "on" || !isNumber(level) || !isNumber(eaten) ||
-        !isDate(date) || !byOk || !heartsOk ||
-        "level " + level + " eaten " + eaten + " on " + date + by + heartsNoted != line)
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The word after `name` when words[next] is that name, and next moved past both; nothing,
+// and next as it was, when it is not. A name with no word after it gives an empty one.
+std::optional<std::string> valueNamed(const std::vector<std::string>& words, std::size_t& next, const std::string& name)
+{
+    if (next >= words.size() || words[next] != name)
+        return std::nullopt;
+    next += 2;
+    return next <= words.size() ? words[next - 1] : std::string();
+}
+
+// "level 3 eaten 27 on 2026-12-16 09:40:12", then "by 5f0c2a9e" and "hearts 5" when there.
+LineVerdict parseRun(const std::vector<std::string>& words, RunResult& run)
+{
+    if (words.size() < 7 || words[0] != "level" || words[2] != "eaten" || words[4] != "on")
+        return LineVerdict::NotARun;
+    const std::string& level = words[1];
+    const std::string& eaten = words[3];
+    const std::string date = words[5] + " " + words[6];
+    std::size_t next = 7;
+    const std::optional<std::string> player = valueNamed(words, next, "by");
+    const std::optional<std::string> hearts = valueNamed(words, next, "hearts");
+    if (next != words.size() || !isNumber(level) || !isNumber(eaten) || !isDate(date) ||
+        (player && !isPlayer(*player)) || (hearts && !isNumber(*hearts)))
         return LineVerdict::NotARun;
     const std::int64_t levelNumber = numberOf(level);
     const std::int64_t eatenNumber = numberOf(eaten);
-    const std::int64_t heartsNumber = hearts.empty() ? classicHearts : numberOf(hearts);
-    if (levelNumber < 1 || levelNumber > levelCount || eatenNumber > maxEatenCounted ||
-        (!hearts.empty() && !isHeartChoice(heartsNumber)))
+    const std::int64_t heartsNumber = hearts ? numberOf(*hearts) : classicHearts;
+    if (levelNumber < 1 || levelNumber > levelCount || eatenNumber > maxEatenCounted || !isHeartChoice(heartsNumber))
         return LineVerdict::OutOfRange;
     run = {static_cast<std::int32_t>(levelNumber),
            static_cast<std::int32_t>(eatenNumber),
            date,
-           player,
+           player.value_or(""),
            static_cast<std::int32_t>(heartsNumber)};
     return LineVerdict::Sound;
 }
@@ -105,15 +124,27 @@ std::string describe(LineVerdict verdict, std::size_t lineNumber)
     return verdict == LineVerdict::OutOfRange ? line + " holds a number out of range" : line + " is not a run";
 }
 
-// A line as read from a file with the line ends of another system.
-std::string withoutCarriageReturn(const std::string& line)
+// The text's lines, without their "\n"; a cut last line is left out.
+std::vector<std::string> linesOf(const std::string& text, bool lastLineCut)
 {
-    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos && lastLineCut)
+            break;
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
 }
 
-// The problem with the first line, or nothing when it is this version's header.
-std::string headerProblem(const std::string& first)
+// The problem with the first line, or nothing when it is a header this game reads.
+std::string headerProblem(const std::vector<std::string>& words)
 {
+    std::string first;
+    for (const std::string& word : words)
+        first += (first.empty() ? "" : " ") + word;
     if (first == recordsHeader || first == firstRecordsHeader || first == heartsRecordsHeader)
         return {};
     if (first.rfind("gutterbite records ", 0) == 0)
@@ -134,33 +165,36 @@ std::string runLine(const RunResult& run)
         (run.hearts == classicHearts ? "" : " hearts " + std::to_string(run.hearts));
 }
 
-ParsedRecords parseRecords(const std::string& text)
+ParsedRecords parseRecords(const std::string& text, bool lastLineCut)
 {
     ParsedRecords parsed;
-    if (text.empty()) {
+    if (text.rfind(byteOrderMark, 0) == 0)
+        parsed.layout.byteOrderMark = byteOrderMark;
+    const std::vector<std::string> lines = linesOf(text.substr(parsed.layout.byteOrderMark.size()), lastLineCut);
+    // Blank lines before the header are as harmless as those after it.
+    std::size_t first = 0;
+    while (first < lines.size() && wordsOf(lines[first]).empty())
+        ++first;
+    if (first == lines.size()) {
         parsed.problem = "it is empty";
         return parsed;
     }
-    std::istringstream lines(text);
-    std::string line;
-    std::getline(lines, line);
-    if (!line.empty() && line.back() == '\r')
-        parsed.lineEnd = "\r\n";
-    parsed.problem = headerProblem(withoutCarriageReturn(line));
+    if (!lines[0].empty() && lines[0].back() == '\r')
+        parsed.layout.lineEnd = "\r\n";
+    parsed.problem = headerProblem(wordsOf(lines[first]));
     std::size_t badLines = 0;
     std::string firstBadLine;
     // Without a header the first line may still be a run.
-    std::size_t lineNumber = parsed.problem.empty() ? 1 : 0;
-    if (!parsed.problem.empty())
-        lines.seekg(0);
-    while (std::getline(lines, line)) {
-        ++lineNumber;
+    for (std::size_t index = parsed.problem.empty() ? first + 1 : first; index < lines.size(); ++index) {
+        const std::vector<std::string> words = wordsOf(lines[index]);
+        if (words.empty())
+            continue;
         RunResult run;
-        const LineVerdict verdict = parseRun(withoutCarriageReturn(line), run);
+        const LineVerdict verdict = parseRun(words, run);
         if (verdict == LineVerdict::Sound) {
             parsed.runs.push_back(run);
         } else if (badLines++ == 0) {
-            firstBadLine = describe(verdict, lineNumber);
+            firstBadLine = describe(verdict, index + 1);
         }
     }
     if (parsed.problem.empty() && badLines > 0)
@@ -168,13 +202,13 @@ ParsedRecords parseRecords(const std::string& text)
     return parsed;
 }
 
-std::string recordsText(const std::vector<RunResult>& runs, const std::string& lineEnd)
+std::string recordsText(const std::vector<RunResult>& runs, const RecordsLayout& layout)
 {
     const bool allClassic =
         std::all_of(runs.begin(), runs.end(), [](const RunResult& run) { return run.hearts == classicHearts; });
-    std::string text = (allClassic ? recordsHeader : heartsRecordsHeader) + lineEnd;
+    std::string text = layout.byteOrderMark + (allClassic ? recordsHeader : heartsRecordsHeader) + layout.lineEnd;
     for (const RunResult& run : runs)
-        text += runLine(run) + lineEnd;
+        text += runLine(run) + layout.lineEnd;
     return text;
 }
 

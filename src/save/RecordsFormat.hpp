@@ -42,17 +42,27 @@ bool betterRun(const RunResult& a, const RunResult& b);
 // with " hearts 5" after it for a run of 5 hearts, without its line break.
 std::string runLine(const RunResult& run);
 
-// The sound runs of a records file's text, in the file's order, what was wrong with the rest
-// (empty when nothing was), and the file's line end: "\r\n" when its first line has one.
-struct ParsedRecords {
-    std::vector<RunResult> runs;
-    std::string problem;
+// What a rewrite keeps of the way the file was written: the UTF-8 byte-order mark some
+// editors put first, and the line end, "\r\n" when the first line has one.
+struct RecordsLayout {
+    std::string byteOrderMark;
     std::string lineEnd = "\n";
 };
 
-ParsedRecords parseRecords(const std::string& text);
+// The sound runs of a records file's text, in the file's order, what was wrong with the rest
+// (empty when nothing was), and the file's layout.
+struct ParsedRecords {
+    std::vector<RunResult> runs;
+    std::string problem;
+    RecordsLayout layout;
+};
 
-// The whole file for these runs: the header, then one line per run, each line ended so.
-std::string recordsText(const std::vector<RunResult>& runs, const std::string& lineEnd = "\n");
+// Reads the runs as a player's editor may leave them: blanks anywhere between the words and
+// at the ends, blank lines, CRLF, a byte-order mark, "hearts 3" written out. When the text
+// is only the start of a larger file, its cut last line is no run and is dropped.
+ParsedRecords parseRecords(const std::string& text, bool lastLineCut = false);
+
+// The whole file for these runs: the header, then one line per run, laid out so.
+std::string recordsText(const std::vector<RunResult>& runs, const RecordsLayout& layout = {});
 
 } // namespace mog

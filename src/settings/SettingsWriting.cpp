@@ -3,6 +3,7 @@
 #include "settings/SettingLine.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace mog {
 
@@ -34,6 +35,69 @@ std::string turnOff(const std::string& text, const std::string& name, const std:
     if (!kept && value != settingValue(Settings(), name))
         result = rewriteSettings(result, name, value);
     return result;
+}
+
+// The keys or buttons a binding's value names, in lower case: "Left, a" names left and a.
+std::vector<std::string> inputsIn(const std::string& value)
+{
+    std::vector<std::string> inputs;
+    for (std::size_t start = 0; !value.empty() && start <= value.size();) {
+        const std::size_t end = std::min(value.find(',', start), value.size());
+        std::string input = trimmed(value.substr(start, end - start));
+        std::transform(input.begin(), input.end(), input.begin(), [](char c) {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        });
+        inputs.push_back(input);
+        start = end + 1;
+    }
+    return inputs;
+}
+
+bool shareAnInput(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> inputs = inputsIn(b);
+    for (const std::string& input : inputsIn(a)) {
+        if (std::find(inputs.begin(), inputs.end(), input) != inputs.end())
+            return true;
+    }
+    return false;
+}
+
+// "key." or "pad." for a binding, and nothing for any other setting.
+std::string kindOf(const std::string& name)
+{
+    const std::size_t dot = name.find('.');
+    return dot == std::string::npos ? "" : name.substr(0, dot + 1);
+}
+
+// Whether the binding `name` holds what `value` names, as the text reads it or on one of its
+// lines: a line refused in the end may still have had a later line of another action refused.
+bool holds(const std::string& text, const Settings& read, const std::string& name, const std::string& value)
+{
+    if (shareAnInput(settingValue(read, name), value))
+        return true;
+    const std::vector<std::string> lines = linesOf(withoutByteOrderMark(text));
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        const SettingLine parts = takeApart(line);
+        return parts.isSetting && parts.name == name && shareAnInput(parts.value, value);
+    });
+}
+
+// The other bindings that hold a key or button the game gives one of `wrong`: those keep it
+// from that binding.
+std::vector<std::string> holdersOf(const std::vector<std::string>& wrong, const std::string& text, const Settings& read,
+                                   const Settings& inForce)
+{
+    std::vector<std::string> holders;
+    for (const std::string& name : settingNames()) {
+        const bool holder = std::any_of(wrong.begin(), wrong.end(), [&](const std::string& other) {
+            return other != name && !kindOf(other).empty() && kindOf(other) == kindOf(name) &&
+                holds(text, read, name, settingValue(inForce, other));
+        });
+        if (holder)
+            holders.push_back(name);
+    }
+    return holders;
 }
 
 } // namespace
@@ -68,15 +132,17 @@ std::string writeSettings(const std::string& text, const Settings& inForce, cons
     const Settings before = readSettings(text, complaints);
     // Lines the change brought to life are turned off, round by round, as a line turned off may
     // bring another to life. Should a round find nothing to turn off, a line of another action
-    // holds what the change gave, perhaps through refused lines between them: then every line of
-    // that kind of binding that says otherwise than the game is turned off, and the kind reads as
-    // in the game. Each setting's lines are turned off once and it gains a line once, at most.
+    // holds what the change gave, or a refused line leaves that action a default that does:
+    // that action is put as the game has it, and must read so from then on, which may in turn
+    // turn off a line that holds what it has. Each setting's lines are turned off once and it
+    // gains a line once, at most.
+    std::vector<std::string> mustRead = names;
     for (std::size_t round = 0; round <= 2 * settingNames().size(); ++round) {
         const Settings after = readSettings(written, complaints);
         std::vector<std::string> wrong;
         for (const std::string& name : settingNames()) {
             const std::string now = settingValue(after, name);
-            const bool named = std::find(names.begin(), names.end(), name) != names.end();
+            const bool named = std::find(mustRead.begin(), mustRead.end(), name) != mustRead.end();
             if (now != settingValue(inForce, name) && (named || now != settingValue(before, name)))
                 wrong.push_back(name);
         }
@@ -85,13 +151,11 @@ std::string writeSettings(const std::string& text, const Settings& inForce, cons
         std::string next = written;
         for (const std::string& name : wrong)
             next = turnOff(next, name, settingValue(inForce, name));
-        const bool stuck = next == written;
-        for (const std::string& name : settingNames()) {
-            const bool ofWrongKind = std::any_of(wrong.begin(), wrong.end(), [&](const std::string& other) {
-                return startsWith(name, other.substr(0, other.find('.') + 1));
-            });
-            if (stuck && ofWrongKind)
+        if (next == written) {
+            for (const std::string& name : holdersOf(wrong, written, after, inForce)) {
                 next = turnOff(next, name, settingValue(inForce, name));
+                mustRead.push_back(name);
+            }
         }
         written = next;
     }

@@ -44,7 +44,8 @@ Application::Application()
       takeElapsedTime([this] { return clock.restart(); }),
       sleep([](sf::Time duration) { sf::sleep(duration); }),
       nextEvent([this](sf::Event& event) { return window.pollEvent(event); }),
-      windowHasFocus([this] { return window.hasFocus(); })
+      windowHasFocus([this] { return window.hasFocus(); }),
+      endAsked([] { return false; })
 {
     input.tapsHeldOn = IngameModule;
     input.onAMenu = [this] {
@@ -231,6 +232,8 @@ std::int64_t Application::takeDueSteps()
 
 bool Application::dispatchEvents()
 {
+    if (endAsked())
+        return endOnClose();
     std::vector<sf::Event> events;
     sf::Event event;
     for (std::size_t next = 0;; ++next) {
@@ -239,11 +242,8 @@ bool Application::dispatchEvents()
         if (next == events.size())
             events.push_back(event);
         const sf::Event current = events[next];
-        if (current.type == sf::Event::Closed) {
-            // The window closed during a run ends it: its result is recorded.
-            records.endRun();
-            return false;
-        }
+        if (current.type == sf::Event::Closed)
+            return endOnClose();
         // A gain handled late looks at the keys' events that came after it: all are read.
         if (current.type == sf::Event::GainedFocus) {
             while (nextEvent(event))
@@ -255,6 +255,12 @@ bool Application::dispatchEvents()
         if (!goesOn)
             return false;
     }
+}
+
+bool Application::endOnClose()
+{
+    records.endRun();
+    return false;
 }
 
 // M mutes and unmutes every sound; the sign shows at once, even at rest.

@@ -98,6 +98,9 @@ public:
     std::function<bool(sf::Event&)> nextEvent;
     // Whether the window has the keyboard focus now; tests decide for themselves.
     std::function<bool()> windowHasFocus;
+    // Whether the game was asked from outside to end (SIGTERM, Ctrl+C): main says, from the
+    // system; the game ends then as when its window is closed. Never, by default.
+    std::function<bool()> endAsked;
 
     Application();
     ~Application();
@@ -135,6 +138,8 @@ public:
 private:
     std::int64_t takeDueSteps();
     bool dispatchEvents();
+    // The window closed, or the game asked to end: a run under way ends and is recorded.
+    bool endOnClose();
     bool dispatch(const sf::Event& event);
     bool deliver(const RoutedInput& routed);
     bool takeWindowKey(sf::Keyboard::Key key);

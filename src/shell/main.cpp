@@ -1,5 +1,6 @@
 #include "os/Console.hpp"
 #include "os/DisplayCheck.hpp"
+#include "os/EndRequests.hpp"
 #include "os/ProgramFolder.hpp"
 #include "shell/Application.hpp"
 #include "shell/CommandLine.hpp"
@@ -36,7 +37,12 @@ int main(int argc, char** argv)
     }
     if (!mog::enterProgramFolder(argc > 0 ? argv[0] : ""))
         return 1;
+    // SIGTERM and Ctrl+C end the game as closing its window does: the run under way is kept.
+    const mog::EndRequests endRequests;
     mog::Application app;
+    app.endAsked = [&endRequests] {
+        return endRequests.asked();
+    };
     app.fullscreenThisRun = options.fullscreen;
     if (!app.init())
         return 1;
