@@ -4,7 +4,8 @@
 # and a letter beyond ASCII, and started from another folder. --version prints the version;
 # the window, titled "Gutterbite", shows the splash, then the title menu; Return starts a run
 # and Escape leaves it, which the records under the Wine prefix's AppData\Roaming\Gutterbite
-# then hold; Escape on the menu quits with exit code 0.
+# then hold; Escape on the menu quits with exit code 0. --help names the Windows places and
+# leaves messages.txt as it was, and sources.txt gives each library's version and address.
 # Usage: windows_e2e.sh ZIP VERSION   (needs wine, Xvfb, xdotool, ImageMagick and unzip;
 # WINEPREFIX, when set, names a Wine prefix made for it)
 set -uo pipefail
@@ -40,6 +41,20 @@ wait_for menu-again 30 menu_at_rest || fail "no menu at rest after Escape"
 grep -qE "^level 1 eaten 0 on " "$records" 2>/dev/null || fail "the run left with Escape is not recorded"
 key Escape
 ended "Escape on the menu"
+
+# --help and --version only print: the last start's messages stay in messages.txt.
+messages=$(dirname "$records")/messages.txt
+printf 'gutterbite: the last start\r\n' >"$messages"
+help=$(wine "$exe" --help 2>/dev/null | tr -d '\r')
+wine "$exe" --version >/dev/null 2>&1
+[ "$(cat "$messages")" = $'gutterbite: the last start\r' ] || fail "--help or --version rewrote messages.txt"
+grep -qF '%APPDATA%\Gutterbite\settings' <<<"$help" && grep -qF README.txt <<<"$help" ||
+  fail "--help names no Windows places: $help"
+! grep -qE 'XDG|~/|gutterbite\(6\)' <<<"$help" || fail "--help names Linux places: $help"
+# Each library's source: its upstream version and its own project's address.
+sources=$(unzip -p "$zip" '*/licences/sources.txt' | tr -d '\r')
+[ "$(grep -cE '^[a-z]+: [A-Za-z ]+ [0-9][0-9.]*, from https://' <<<"$sources")" -eq 6 ] ||
+  fail "sources.txt lacks a version or an address: $sources"
 
 echo "the Windows game under Wine: $failures failures"
 [ "$failures" -eq 0 ]

@@ -86,11 +86,11 @@ struct Console::Copy {
     ~Copy() { std::cerr.rdbuf(consoleBuffer); }
 };
 
-Console::Console()
+Console::Console(bool copyMessages)
 {
     takeParentsConsole();
     const std::filesystem::path folder = configFolder();
-    if (folder.empty())
+    if (!copyMessages || folder.empty())
         return;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
