@@ -6,11 +6,14 @@
 # and Escape leaves it, which the records under the Wine prefix's AppData\Roaming\Gutterbite
 # then hold; Escape on the menu quits with exit code 0. --help names the Windows places and
 # leaves messages.txt as it was, and sources.txt gives each library's version and address.
-# Usage: windows_e2e.sh ZIP VERSION   (needs wine, Xvfb, xdotool, ImageMagick and unzip;
-# WINEPREFIX, when set, names a Wine prefix made for it)
+# While the run ends, hold_file holds the records open, sharing them with no one: the run
+# waits, and once the file is free it is saved beside the file's own run, nothing set aside.
+# Usage: windows_e2e.sh ZIP VERSION HOLD_FILE_EXE   (needs wine, Xvfb, xdotool, ImageMagick
+# and unzip; WINEPREFIX, when set, names a Wine prefix made for it)
 set -uo pipefail
 zip=$(realpath "$1")
 version=$2
+hold_file=$(realpath "$3")
 source "$(dirname "$0")/real_window.sh"
 export WINEPREFIX=${WINEPREFIX:-$shots/wine} WINEDEBUG=-all ALSOFT_DRIVERS=null WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
@@ -26,6 +29,10 @@ cd "$shots/elsewhere"
 printed=$(wine "$exe" --version 2>/dev/null | tr -d '\r')
 [ "$printed" = "gutterbite $version" ] || fail "--version printed \"$printed\""
 
+mkdir -p "$(dirname "$records")"
+earlier="level 3 eaten 27 on 2026-12-01 20:15:00 by 0badc0de"
+printf 'gutterbite records 2\n%s\n' "$earlier" >"$records"
+
 start_game wine "$exe"
 wait_for splash 30 presented || fail "no picture in the window"
 wait_for splash-risen 10 risen || fail "the splash did not rise"
@@ -34,11 +41,20 @@ wait_for menu 30 menu_at_rest || fail "the menu did not come to rest"
 value=$(differing splash-risen menu $picture); above "$value" 10000 || fail "the menu looks like the splash ($value)"
 key Return          # "Start"
 wait_for game 20 in_play || fail "no play after Start"
+wine "$hold_file" "$(winepath -w "$records" 2>/dev/null)" none 3 &
+holder=$!
+for _ in $(seq 100); do [ -e "$records.held" ] && break; sleep 0.1; done
+[ -e "$records.held" ] || fail "hold_file did not hold the records"
 key Escape
 wait_for menu-again 30 menu_at_rest || fail "no menu at rest after Escape"
+wait "$holder"
+rm -f "$records.held"
+for _ in $(seq 50); do grep -qE "^level 1 eaten 0 on " "$records" 2>/dev/null && break; sleep 0.1; done
 [ "$(head -n 1 "$records" 2>/dev/null | tr -d '\r')" = "gutterbite records 2" ] ||
   fail "no records file in $records after Escape"
 grep -qE "^level 1 eaten 0 on " "$records" 2>/dev/null || fail "the run left with Escape is not recorded"
+grep -qxF "$earlier" "$records" || fail "the file's own run is gone"
+[ -z "$(find "$(dirname "$records")" -name 'records.bad-*')" ] || fail "the held records were set aside"
 key Escape
 ended "Escape on the menu"
 
