@@ -15,7 +15,7 @@ namespace mog {
 
 namespace {
 constexpr std::int64_t stepMicroseconds = 33333;
-// How often finishSaving tries again.
+// How often finishSaving, and the start for a file another program holds, try again.
 constexpr std::chrono::milliseconds quitSaveRetry(20);
 // The layers' own numbers among the screens a key can go down on, from the bottom layer up.
 constexpr std::int32_t firstLayerOwner = Quit + 1;
@@ -72,7 +72,6 @@ bool Application::init()
     return initModules() && options.load() && createWindow();
 }
 
-// Puts the settings in force, all but the window's mode.
 void Application::loadPlayerFiles()
 {
     records.load();
@@ -101,6 +100,7 @@ void Application::takeLateSettings()
     applySettings();
 }
 
+// Puts the settings in force, all but the window's mode.
 void Application::applySettings()
 {
     soundSwitch.mute(!settings.sound);
