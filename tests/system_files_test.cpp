@@ -186,7 +186,7 @@ TEST(WindowsGuide, TheHelpAndTheSettingsFileNameWindowsPlaces)
     EXPECT_NE(help.find("README.txt"), std::string::npos) << help;
     const std::string written = mog::settingsText(mog::Settings());
     EXPECT_EQ(written.rfind("# Gutterbite's settings; README.txt", 0), 0u) << written;
-    for (const std::string& linuxPlace : {"XDG", "~/", "gutterbite(6)"}) {
+    for (const char* linuxPlace : {"XDG", "~/", "gutterbite(6)"}) {
         EXPECT_EQ(help.find(linuxPlace), std::string::npos) << help;
         EXPECT_EQ(written.find(linuxPlace), std::string::npos) << written;
     }

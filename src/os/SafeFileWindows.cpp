@@ -163,6 +163,18 @@ std::error_code writeNewFile(const std::filesystem::path& temporary, const std::
     return {};
 }
 
+// Windows refuses to replace a file that another program holds without sharing its deletion
+// with "access denied", as it refuses a file the player may not change: opening the file for
+// deleting tells the two apart.
+bool isHeldAgainstReplacing(const std::filesystem::path& target)
+{
+    const HANDLE file = CreateFileW(target.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return isHeldElsewhere(GetLastError());
+    CloseHandle(file);
+    return false;
+}
+
 bool isPassing(DWORD error)
 {
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
@@ -186,7 +198,7 @@ std::error_code replace(const std::filesystem::path& temporary, const std::files
                 SetFileAttributesW(target.c_str(), GetFileAttributesW(target.c_str()) | FILE_ATTRIBUTE_READONLY);
             SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileW(temporary.c_str());
-            return errorOf(failure);
+            return failure == ERROR_ACCESS_DENIED && isHeldAgainstReplacing(target) ? fileBusy : errorOf(failure);
         }
         std::this_thread::sleep_for(replaceRetryEvery);
     }
