@@ -98,10 +98,10 @@ TEST(CommandLine, TheGameAnswersHelpVersionAndMistakes)
 {
     const Outcome help = runGame("--help");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out, mog::usage);
+    EXPECT_EQ(help.out, mog::usage());
     EXPECT_EQ(help.err, "");
 
-    EXPECT_EQ(runGame("-h").out, mog::usage);
+    EXPECT_EQ(runGame("-h").out, mog::usage());
 
     const Outcome version = runGame("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -111,11 +111,11 @@ TEST(CommandLine, TheGameAnswersHelpVersionAndMistakes)
     const Outcome unknown = runGame("--bogus");
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "gutterbite: no option is called \"--bogus\"\n" + mog::usage);
+    EXPECT_EQ(unknown.err, "gutterbite: no option is called \"--bogus\"\n" + mog::usage());
 
     const Outcome both = runGame("--fullscreen --windowed");
     EXPECT_EQ(both.exitCode, 2);
-    EXPECT_EQ(both.err, "gutterbite: --fullscreen and --windowed do not go together\n" + mog::usage);
+    EXPECT_EQ(both.err, "gutterbite: --fullscreen and --windowed do not go together\n" + mog::usage());
 }
 
 // Without a display the game says so in one line and ends before it reads, or moves, any of
@@ -139,7 +139,7 @@ TEST(NoDisplay, TheGameSaysSoAndLeavesThePlayersFilesAlone)
     EXPECT_EQ(runGameIn(home.root, "", "DISPLAY=\"$(printf '\\033[2J:99999')\"").err,
               "gutterbite: cannot open a window: no display (DISPLAY is \"\\x1b[2J:99999\", and it does not answer)\n")
         << "a name from the environment is shown escaped";
-    EXPECT_EQ(runGame("--help", "-u DISPLAY").out, mog::usage);
+    EXPECT_EQ(runGame("--help", "-u DISPLAY").out, mog::usage());
     EXPECT_EQ(runGame("--version", "-u DISPLAY").exitCode, 0);
 }
 

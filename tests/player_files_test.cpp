@@ -365,6 +365,68 @@ INSTANTIATE_TEST_SUITE_P(Files, UnsoundFile,
                                                            mog::maxPlayerFileBytes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file whose text the system kept from the game is never taken for damaged: nothing is moved
+// aside or written over it. Held by another program, it is busy: the save is to be tried again,
+// quietly. Refused for good (no permission), the save fails, told once.
+struct WithheldCase {
+    const char* name;
+    std::error_code readError;
+    std::error_code writeError;
+    mog::SaveOutcome outcome;
+    const char* told;
+};
+
+void PrintTo(const WithheldCase& withheld, std::ostream* out)
+{
+    *out << withheld.name;
+}
+
+class WithheldFile : public ::testing::TestWithParam<WithheldCase> { };
+
+TEST_P(WithheldFile, IsNeitherMovedAsideNorWrittenOver)
+{
+    ScratchFolder scratch;
+    const fs::path path = scratch.root / "records";
+    put(path, "mine\n");
+    mog::PlayerFile file("records", path);
+    file.readFile = [&](const fs::path& at, std::size_t maxBytes) {
+        mog::BoundedText read = mog::readBounded(at, maxBytes);
+        if (GetParam().readError) {
+            read.text.clear();
+            read.error = GetParam().readError;
+        }
+        return read;
+    };
+    file.writeFile = [&](const fs::path& at, const std::string& text) {
+        return GetParam().writeError ? GetParam().writeError : mog::writeSafely(at, text);
+    };
+    ::testing::internal::CaptureStderr();
+    for (int save = 0; save < 2; ++save)
+        EXPECT_EQ(file.update([](const std::optional<std::string>&) { return "new\n"; }), GetParam().outcome);
+    const std::vector<std::string> told = mog::test::messagesIn(::testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(contentsOf(path), "mine\n");
+    EXPECT_TRUE(badCopies(scratch.root, "records").empty());
+    EXPECT_EQ(file.busy, GetParam().outcome == mog::SaveOutcome::Busy && GetParam().readError);
+    if (*GetParam().told == '\0') {
+        EXPECT_TRUE(told.empty()) << ::testing::PrintToString(told);
+    } else {
+        ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+        EXPECT_NE(told[0].find(GetParam().told), std::string::npos) << told[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WithheldFile,
+                         ::testing::Values(WithheldCase{"HeldWhenRead", mog::fileBusy, {}, mog::SaveOutcome::Busy, ""},
+                                           WithheldCase{
+                                               "HeldWhenReplaced", {}, mog::fileBusy, mog::SaveOutcome::Busy, ""},
+                                           WithheldCase{"ReadRefused",
+                                                        std::make_error_code(std::errc::permission_denied),
+                                                        {},
+                                                        mog::SaveOutcome::Failed,
+                                                        "could not be read"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayerFile, NeverWritesOverADamagedFileItCouldNotMoveAside)
 {
     ScratchFolder scratch;

@@ -1,4 +1,5 @@
 #include "FileText.hpp"
+#include "HeldFile.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "Replay.hpp"
 #include "ScratchFolder.hpp"
@@ -494,6 +495,47 @@ protected:
     std::string savedText() { return contentsOf(replay.app.records.file.path); }
     fs::path lockPath() { return replay.app.records.file.path.parent_path() / ".records.lock"; }
 };
+
+// A records file another program holds, from the start or only when a run ends, is busy: its
+// runs are neither lost nor moved aside, no run is called a new best over runs that could not
+// be read, and this game's run waits in memory, named at quit, until the file is free.
+TEST(HeldRecords, KeepTheirRunsAndTakeTheGamesOnceLetGo)
+{
+    for (const bool heldAtStart : {true, false}) {
+        SCOPED_TRACE(heldAtStart ? "held from the start" : "held when the run ends");
+        Replay replay;
+        mog::Records& records = replay.app.records;
+        const fs::path path = records.file.path;
+        put(path, header + third + "\n");
+        mog::test::HeldFile otherProgram(records.file);
+        if (!heldAtStart)
+            otherProgram.letGo();
+        replay.app.savePatience = std::chrono::milliseconds(50);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(replay.start());
+        otherProgram.busyReads = -1;
+        records.startRun();
+        records.reachLevel(2);
+        records.endRun();
+        EXPECT_TRUE(replay.pass());
+        replay.app.finishSaving();
+        const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+
+        EXPECT_FALSE(records.endedIsBest);
+        EXPECT_TRUE(records.saveOwed);
+        EXPECT_EQ(contentsOf(path), header + third + "\n");
+        EXPECT_TRUE(badCopies(path.parent_path(), "records").empty());
+        ASSERT_EQ(told.size(), heldAtStart ? 2u : 1u) << ::testing::PrintToString(told);
+        EXPECT_NE(told.back().find("the records in " + path.string()), std::string::npos) << told.back();
+
+        otherProgram.letGo();
+        replay.pass();
+        EXPECT_FALSE(records.saveOwed);
+        ASSERT_EQ(records.best.size(), 2u);
+        EXPECT_EQ(records.best[0].level, 3);
+        EXPECT_EQ(contentsOf(path), mog::recordsText(records.best));
+    }
+}
 
 TEST_F(RunTest, EscapeEndsTheRunAndRecordsItsResult)
 {

@@ -1,4 +1,5 @@
 #include "FileText.hpp"
+#include "HeldFile.hpp"
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "os/FileLock.hpp"
@@ -212,6 +213,44 @@ TEST_F(SettingsInPlay, AChangeWaitsForAnotherGamesLockAndQuittingNamesIt)
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
     EXPECT_NE(told[0].find("the settings in " + path.string() + " (fullscreen)"), std::string::npos) << told[0];
     EXPECT_EQ(contentsOf(path), "# mine\nsound = off\n");
+}
+
+// A settings file another program holds at the start is busy, never damaged: the game reads
+// it again until it is free, waiting as long as a quit waits for a save, before the settings
+// are put in force. Held longer, the game starts on the defaults and puts the file's settings
+// in force once it reads them; a change made meanwhile waits, then joins the player's lines.
+TEST(HeldSettings, AreReadOnceLetGoAndNeverSetAside)
+{
+    Replay replay;
+    mog::SettingsFile& settings = replay.app.settingsFile;
+    const fs::path path = settings.file.path;
+    put(path, "# mine\nspeed = 80\n");
+    mog::test::HeldFile otherProgram(settings.file);
+    otherProgram.busyReads = 3;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(replay.start());
+    EXPECT_EQ(replay.app.settings.speed, 80) << "read again before the settings were put in force";
+    replay.app.window.close();
+
+    Replay late;
+    late.app.settingsFile.file.path = path;
+    mog::test::HeldFile stillHeld(late.app.settingsFile.file);
+    late.app.savePatience = std::chrono::milliseconds(50);
+    ASSERT_TRUE(late.start());
+    EXPECT_EQ(late.app.settings.speed, mog::Settings::fullSpeed);
+    late.tap(sf::Keyboard::M);
+    late.pass();
+    EXPECT_TRUE(late.app.settingsFile.saveOwed);
+    stillHeld.letGo();
+    late.pass();
+    const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(late.app.settings.speed, 80);
+    EXPECT_TRUE(late.app.soundSwitch.muted);
+    EXPECT_EQ(contentsOf(path), "# mine\nspeed = 80\nsound = off\n");
+    EXPECT_TRUE(badCopies(path.parent_path(), "settings").empty());
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find("another program holds the settings file"), std::string::npos) << told[0];
 }
 
 TEST_F(SettingsInPlay, TheCommandLinesWindowIsForThisRunOnly)

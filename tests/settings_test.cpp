@@ -1,4 +1,5 @@
 #include "input/KeyNames.hpp"
+#include "os/PlayerGuide.hpp"
 #include "settings/Settings.hpp"
 
 #include <gtest/gtest.h>
@@ -256,7 +257,7 @@ TEST(Settings, RewritingChangesOnlyTheLinesOfThatSetting)
         std::string text, name, value, rewritten;
     };
     const Case cases[] = {
-        {"", "sound", "off", "# Gutterbite's settings; the manual page, gutterbite(6), lists them all.\nsound = off\n"},
+        {"", "sound", "off", "# Gutterbite's settings; " + mog::playerGuide() + " lists them all.\nsound = off\n"},
         {"# mine\nsound = on\nvolume = 11\n", "sound", "off", "# mine\nsound = off\nvolume = 11\n"},
         {"fullscreen=off   # for the laptop\nbogus line\n\n",
          "fullscreen",

@@ -10,6 +10,10 @@
 
 #ifdef _WIN32
 #include "EnvironmentVariable.hpp"
+#include "settings/Settings.hpp"
+#include "shell/CommandLine.hpp"
+
+#include <windows.h>
 #endif
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,6 +145,53 @@ TEST(WindowsFolders, BothFilesLiveInTheRoamingAppDataFolder)
     EXPECT_EQ(mog::folderProblem(), "APPDATA is not set");
 }
 
+// Another program holding a player's file with a share mode of its own (an editor, a virus
+// scanner): the game finds it busy, never damaged, and its save waits, the file whole where it
+// was, until the program lets go.
+TEST(WindowsHeldFile, IsBusyWhateverItsShareModeAndSavedOnceLetGo)
+{
+    for (const DWORD shareMode : {DWORD(0), DWORD(FILE_SHARE_READ), DWORD(FILE_SHARE_DELETE)}) {
+        SCOPED_TRACE("share mode " + std::to_string(shareMode));
+        ScratchFolder scratch;
+        const fs::path path = scratch.root / "records";
+        put(path, "mine\n");
+        const HANDLE held =
+            CreateFileW(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        mog::PlayerFile file("records", path);
+        const auto merge = [](const std::optional<std::string>&) {
+            return std::string("new\n");
+        };
+        testing::internal::CaptureStderr();
+        const mog::SaveOutcome whileHeld = file.update(merge);
+        const std::string told = testing::internal::GetCapturedStderr();
+        CloseHandle(held);
+
+        EXPECT_EQ(whileHeld, mog::SaveOutcome::Busy);
+        EXPECT_EQ(told, "");
+        EXPECT_EQ(contentsOf(path), "mine\n");
+        EXPECT_TRUE(mog::test::badCopies(scratch.root, "records").empty());
+        EXPECT_EQ(file.update(merge), mog::SaveOutcome::Saved);
+        EXPECT_EQ(contentsOf(path), "new\n");
+    }
+}
+
+// A Windows player has no manual page and no XDG folders: --help and a new settings file point
+// to README.txt and %APPDATA%.
+TEST(WindowsGuide, TheHelpAndTheSettingsFileNameWindowsPlaces)
+{
+    const std::string help = mog::usage();
+    EXPECT_NE(help.find("%APPDATA%\\Gutterbite\\settings"), std::string::npos) << help;
+    EXPECT_NE(help.find("%APPDATA%\\Gutterbite\\records"), std::string::npos) << help;
+    EXPECT_NE(help.find("README.txt"), std::string::npos) << help;
+    const std::string written = mog::settingsText(mog::Settings());
+    EXPECT_EQ(written.rfind("# Gutterbite's settings; README.txt", 0), 0u) << written;
+    for (const char* linuxPlace : {"XDG", "~/", "gutterbite(6)"}) {
+        EXPECT_EQ(help.find(linuxPlace), std::string::npos) << help;
+        EXPECT_EQ(written.find(linuxPlace), std::string::npos) << written;
+    }
+}
+
 // A player who started the game from the desktop finds each start's messages in
 // messages.txt beside the settings.
 TEST(WindowsConsole, EachStartsMessagesGoToMessagesTxtAsWell)
@@ -149,12 +201,17 @@ TEST(WindowsConsole, EachStartsMessagesGoToMessagesTxtAsWell)
     const fs::path messages = scratch.root / "Gutterbite" / "messages.txt";
     testing::internal::CaptureStderr();
     {
-        const mog::Console console;
+        const mog::Console console(true);
         std::cerr << "gutterbite: the first start\n";
     }
     {
-        const mog::Console console;
+        const mog::Console console(true);
         std::cerr << "gutterbite: the second start\n";
+    }
+    // --help or --version: the last start's messages stay.
+    {
+        const mog::Console console(false);
+        std::cerr << "gutterbite: a start that only prints\n";
     }
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(contentsOf(messages), "gutterbite: the second start\n");

@@ -7,11 +7,11 @@ namespace mog {
 // Where the game's messages go, from its start to its end. On Linux they go to stderr as they
 // are. A Windows game has no console of its own: it takes the console of the program that
 // started it, if any, so that --help, --version and the messages print there, and every line
-// on stderr also goes into messages.txt beside the settings, written anew at each start, for a
-// player who started the game from the desktop.
+// on stderr also goes into messages.txt beside the settings, written anew at each start that
+// copies them, for a player who started the game from the desktop.
 class Console {
 public:
-    Console();
+    explicit Console(bool copyMessages);
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;

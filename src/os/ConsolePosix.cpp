@@ -5,7 +5,7 @@ namespace mog {
 // A terminal or the desktop's log already takes stderr.
 struct Console::Copy { };
 
-Console::Console() = default;
+Console::Console(bool /*copyMessages*/) { }
 
 Console::~Console() = default;
 

@@ -33,8 +33,10 @@ void takeParentsConsole()
     if (!hasErrors)
         std::freopen("CONOUT$", "w", stderr);
 }
+} // namespace
 
-// Passes everything written on to the console and to the messages file.
+// Passes everything written on to the console and to the messages file. Outside the anonymous
+// namespace, since Console::Copy, which the header names, holds one.
 class CopyingBuffer : public std::streambuf {
 public:
     CopyingBuffer(std::streambuf* consoleBuffer, const std::filesystem::path& file)
@@ -71,7 +73,6 @@ private:
     std::streambuf* console;
     std::ofstream messages;
 };
-} // namespace
 
 struct Console::Copy {
     std::streambuf* consoleBuffer;
@@ -86,11 +87,11 @@ struct Console::Copy {
     ~Copy() { std::cerr.rdbuf(consoleBuffer); }
 };
 
-Console::Console()
+Console::Console(bool copyMessages)
 {
     takeParentsConsole();
     const std::filesystem::path folder = configFolder();
-    if (folder.empty())
+    if (!copyMessages || folder.empty())
         return;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

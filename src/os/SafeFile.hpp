@@ -17,10 +17,17 @@ struct BoundedText {
     bool overBound = false;
     // Why a file that is there could not be read (not a plain file, no permission...).
     std::error_code error;
+    // Something else stands in the file's place (a folder, a pipe, a device): a damaged file,
+    // not one the system kept from being read.
+    bool notAFile = false;
 };
 
+// The error of a file another program holds open so that it can't be read or replaced now, on
+// Windows a sharing or lock violation: the file is busy, not damaged, and may be free soon.
+inline const std::error_code fileBusy = std::make_error_code(std::errc::device_or_resource_busy);
+
 // Reads at most maxBytes of the file, never more, whatever its size or kind: a FIFO or a
-// device is not waited on but refused.
+// device is not waited on but refused. A file another program holds gives fileBusy.
 BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes);
 
 // The file that the path finally names, through any symbolic links: the path itself when it is
@@ -35,7 +42,8 @@ std::filesystem::path finalTarget(const std::filesystem::path& path, std::error_
 // one's permission bits (on Windows, its read-only mark). Makes the folder first when it is missing, and removes the temporary
 // files that writers killed before their rename left. An empty error code once the new file is
 // in its place, even when the folder's sync after the rename fails: only a failure before it
-// fails the write. Never throws.
+// fails the write; fileBusy when another program holds the file for longer than a moment.
+// Never throws.
 std::error_code writeSafely(const std::filesystem::path& path, const std::string& text);
 
 // Renames a damaged file to NAME.bad-<date> beside it, never over an earlier bad copy, and

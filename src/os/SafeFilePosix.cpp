@@ -171,6 +171,7 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
         return result;
     }
     if (!S_ISREG(status.st_mode)) {
+        result.notAFile = true;
         result.error =
             std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
         return result;

@@ -18,9 +18,20 @@ constexpr std::chrono::milliseconds replaceRetryEvery(10);
 // Files opened here let other games read, write and replace them meanwhile, as on Linux.
 constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Another program holds the file open and shares it with no one doing what this program asks.
+bool isHeldElsewhere(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+std::error_code errorOf(DWORD error)
+{
+    return isHeldElsewhere(error) ? fileBusy : std::error_code(static_cast<int>(error), std::system_category());
+}
+
 std::error_code lastError()
 {
-    return {static_cast<int>(GetLastError()), std::system_category()};
+    return errorOf(GetLastError());
 }
 
 // A file handle closed when it goes.
@@ -152,6 +163,18 @@ std::error_code writeNewFile(const std::filesystem::path& temporary, const std::
     return {};
 }
 
+// Windows refuses to replace a file that another program holds without sharing its deletion
+// with "access denied", as it refuses a file the player may not change: opening the file for
+// deleting tells the two apart.
+bool isHeldAgainstReplacing(const std::filesystem::path& target)
+{
+    const HANDLE file = CreateFileW(target.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return isHeldElsewhere(GetLastError());
+    CloseHandle(file);
+    return false;
+}
+
 bool isPassing(DWORD error)
 {
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
@@ -175,7 +198,7 @@ std::error_code replace(const std::filesystem::path& temporary, const std::files
                 SetFileAttributesW(target.c_str(), GetFileAttributesW(target.c_str()) | FILE_ATTRIBUTE_READONLY);
             SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileW(temporary.c_str());
-            return {static_cast<int>(failure), std::system_category()};
+            return failure == ERROR_ACCESS_DENIED && isHeldAgainstReplacing(target) ? fileBusy : errorOf(failure);
         }
         std::this_thread::sleep_for(replaceRetryEvery);
     }
@@ -191,15 +214,15 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
         const DWORD failure = GetLastError();
         result.found = failure != ERROR_FILE_NOT_FOUND && failure != ERROR_PATH_NOT_FOUND;
         std::error_code ignored;
+        result.notAFile = result.found && std::filesystem::is_directory(path, ignored);
         if (result.found)
-            result.error = std::filesystem::is_directory(path, ignored)
-                ? std::make_error_code(std::errc::is_a_directory)
-                : std::error_code(static_cast<int>(failure), std::system_category());
+            result.error = result.notAFile ? std::make_error_code(std::errc::is_a_directory) : errorOf(failure);
         return result;
     }
     result.found = true;
     // A pipe or a device put in the file's place is refused, not waited on.
     if (GetFileType(file.handle) != FILE_TYPE_DISK) {
+        result.notAFile = true;
         result.error = std::make_error_code(std::errc::invalid_argument);
         return result;
     }

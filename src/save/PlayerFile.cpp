@@ -40,13 +40,20 @@ std::optional<std::string> PlayerFile::read()
 {
     lastReadCut = false;
     readProblem.clear();
+    busy = false;
+    readRefused.clear();
     if (path.empty())
         return std::nullopt;
-    BoundedText contents = readBounded(path, maxPlayerFileBytes);
+    BoundedText contents = readFile(path, maxPlayerFileBytes);
     if (!contents.found)
         return std::nullopt;
     if (contents.error) {
-        readProblem = "it could not be read (" + contents.error.message() + ")";
+        const std::string why = "it could not be read (" + contents.error.message() + ")";
+        busy = contents.error == fileBusy;
+        if (contents.notAFile)
+            readProblem = why;
+        else if (!busy)
+            readRefused = why;
         return std::nullopt;
     }
     if (contents.overBound) {
@@ -77,20 +84,27 @@ void PlayerFile::setAside(const std::string& problem)
 
 bool PlayerFile::write(const std::string& text)
 {
-    return writeAt(path.empty() ? path : finalFile(), text);
+    return writeAt(path.empty() ? path : finalFile(), text) == SaveOutcome::Saved;
 }
 
-bool PlayerFile::writeAt(const std::filesystem::path& file, const std::string& text)
+SaveOutcome PlayerFile::writeAt(const std::filesystem::path& file, const std::string& text)
 {
-    if (path.empty())
+    if (path.empty()) {
         tellWriteFailure("there is no folder to keep it in (" + folderProblem() + ")");
-    else if (keepOriginal)
+        return SaveOutcome::Failed;
+    }
+    if (keepOriginal) {
         tellWriteFailure("the damaged file there is kept");
-    else if (const std::error_code error = writeSafely(file, text))
+        return SaveOutcome::Failed;
+    }
+    const std::error_code error = writeFile(file, text);
+    if (error == fileBusy)
+        return SaveOutcome::Busy;
+    if (error) {
         tellWriteFailure(whyNotWritten(path, error));
-    else
-        return true;
-    return false;
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
 }
 
 void PlayerFile::tellWriteFailure(const std::string& failure)
@@ -120,11 +134,22 @@ SaveOutcome PlayerFile::update(const std::function<std::string(const std::option
     }
     keepOriginal = false;
     const std::optional<std::string> now = read();
+    if (busy)
+        return SaveOutcome::Busy;
+    if (!readRefused.empty()) {
+        tellWriteFailure(readRefused + ", and is left as it is");
+        return SaveOutcome::Failed;
+    }
     if (!readProblem.empty())
         setAside(readProblem);
     if (insideLock)
         insideLock();
-    return writeAt(file, merge(now)) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return writeAt(file, merge(now));
+}
+
+bool PlayerFile::textWithheld() const
+{
+    return busy || !readRefused.empty();
 }
 
 std::filesystem::path PlayerFile::finalFile() const

@@ -22,7 +22,8 @@ enum class SaveOutcome {
     Saved,
     // The file could not be written (told once a session).
     Failed,
-    // Another game held the lock: nothing was written, and the save is to be tried again.
+    // Another game held the lock, or another program the file: nothing was written, and the
+    // save is to be tried again.
     Busy,
 };
 
@@ -44,18 +45,28 @@ public:
     bool keepOriginal = false;
     // Whether the last read's text is only the start of a file larger than maxPlayerFileBytes.
     bool lastReadCut = false;
-    // What was wrong with the file at the last read, in the player's words: it could not be
-    // read, or it is too large. Empty when nothing was, or there is no file.
+    // What was wrong with the file at the last read, in the player's words: something else
+    // stands in its place, or it is too large. Empty when nothing was, or there is no file.
     std::string readProblem;
+    // Whether another program held the file at the last read, so that none of it was read: it
+    // is busy, as under another game's lock, and read again later.
+    bool busy = false;
+    // Why the system kept the file's text from the last read for a reason that is no damage
+    // (no permission, a failing disk), in the player's words: the file is left as it is and
+    // never written over. Empty when it did not.
+    std::string readRefused;
     // Called inside each save, once the lock is taken and the file read again, before it is
     // written: tests stall a save there, as a busy disk would.
     std::function<void()> insideLock;
+    // How the file is read and written; tests put in a file another program holds.
+    std::function<BoundedText(const std::filesystem::path&, std::size_t)> readFile = readBounded;
+    std::function<std::error_code(const std::filesystem::path&, const std::string&)> writeFile = writeSafely;
 
     PlayerFile(std::string fileName, std::filesystem::path filePath);
 
     // The file's text, or nothing when there is no file or it can't be read; only its first
-    // maxPlayerFileBytes when it is larger. Moves nothing: readProblem and lastReadCut say
-    // what was wrong.
+    // maxPlayerFileBytes when it is larger. Moves nothing: readProblem, lastReadCut, busy and
+    // readRefused say what was wrong.
     std::optional<std::string> read();
     // Moves the damaged file aside and says in one line what was wrong and where it went, each
     // time it is called. Called under the lock only, from a save's merge. A file that is gone
@@ -63,16 +74,19 @@ public:
     void setAside(const std::string& problem);
     // Writes the text safely; false when it could not, told on the first failure only.
     bool write(const std::string& text);
+    // Whether the file is there but its text was kept from the last read: busy or refused.
+    bool textWithheld() const;
     // Saves while another game running at the same time waits: takes the lock without waiting
-    // for it, reads the file again (moving it aside when it can't be read or is too large) and
+    // for it, reads the file again (moving it aside when it is damaged or too large) and
     // writes what merge makes of its text (nothing when there is none). Busy, with nothing
-    // written, while another game holds the lock.
+    // written, while another game holds the lock or another program the file; Failed, with
+    // the file left as it is, when its text was refused.
     SaveOutcome update(const std::function<std::string(const std::optional<std::string>&)>& merge);
 
 private:
     // The file the path finally leads to; the path itself when it leads nowhere.
     std::filesystem::path finalFile() const;
-    bool writeAt(const std::filesystem::path& file, const std::string& text);
+    SaveOutcome writeAt(const std::filesystem::path& file, const std::string& text);
     void tellWriteFailure(const std::string& failure);
 };
 

@@ -65,11 +65,14 @@ Records::Records()
 void Records::load()
 {
     const std::optional<std::string> text = file.read();
+    readOwed = file.busy;
+    othersKnown = !file.textWithheld();
     if (!text && file.readProblem.empty())
         return;
     const ParsedRecords parsed = text ? parseRecords(*text, file.lastReadCut) : ParsedRecords();
     others = bestOf(parsed.runs);
-    best = others;
+    // Read late, the file's runs join this session's.
+    best = ranked(false);
     // A damaged file is set aside under the lock, after reading it again (another game may
     // have mended it meanwhile), and its sound runs are written back.
     if (!file.readProblem.empty() || !parsed.problem.empty())
@@ -115,7 +118,7 @@ void Records::endRun()
     // Only a run better than every other of its hearts is a new best: an equal one ranks after
     // it.
     const std::vector<RunResult> alike = bestWith(ended->hearts);
-    endedIsBest = alike.front().level == ended->level && alike.front().eaten == ended->eaten &&
+    endedIsBest = othersKnown && alike.front().level == ended->level && alike.front().eaten == ended->eaten &&
         (alike.size() == 1 || betterRun(alike[0], alike[1]));
 }
 
@@ -123,12 +126,16 @@ void Records::saveAgain()
 {
     if (saveOwed)
         save();
+    else if (readOwed)
+        load();
 }
 
 void Records::save()
 {
     const SaveOutcome outcome = file.update([&](const std::optional<std::string>& text) {
         others = othersIn(text);
+        othersKnown = true;
+        readOwed = false;
         return recordsText(ranked(true), layout);
     });
     saveOwed = outcome == SaveOutcome::Busy;

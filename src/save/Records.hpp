@@ -30,8 +30,11 @@ public:
     // one starts.
     std::optional<RunResult> ended;
     bool endedIsBest = false;
-    // A save found another game's lock: this game's runs are not in the file yet.
+    // A save found another game's lock, or the file held by another program: this game's runs
+    // are not in the file yet.
     bool saveOwed = false;
+    // The last load found the file held by another program: it is read again on later steps.
+    bool readOwed = false;
 
     Records();
 
@@ -43,7 +46,8 @@ public:
     void levelCompleted();
     // Ranks the run under way among the best and saves them.
     void endRun();
-    // Tries the save that is owed once, without waiting; nothing when none is.
+    // Tries the save that is owed once, without waiting, or else the read that is owed;
+    // nothing when neither is.
     void saveAgain();
     // The best runs that started with these hearts, best first.
     std::vector<RunResult> bestWith(std::int32_t hearts) const;
@@ -57,6 +61,9 @@ private:
     std::vector<RunResult> played;
     // The file's byte-order mark and line end, as last read.
     RecordsLayout layout;
+    // Whether the other runs are the file's: not while the system keeps its text from the game,
+    // which then never calls a run a new best.
+    bool othersKnown = true;
 
     void save();
     // The other runs and this session's, ranked and cut to the best ones.

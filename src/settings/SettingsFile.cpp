@@ -84,6 +84,7 @@ Settings SettingsFile::load()
 {
     loaded = true;
     const std::optional<std::string> read = file.read();
+    readOwed = file.busy;
     if (!read && file.readProblem.empty())
         return inForce;
     const bool damaged = !file.readProblem.empty() || !isText(read.value_or(""));
@@ -110,10 +111,14 @@ void SettingsFile::change(const Settings& settings, const std::vector<std::strin
     save();
 }
 
-void SettingsFile::saveAgain()
+bool SettingsFile::saveAgain()
 {
+    const bool wasOwed = readOwed;
     if (saveOwed)
         save();
+    else if (readOwed)
+        load();
+    return wasOwed && !readOwed;
 }
 
 void SettingsFile::save()
@@ -133,7 +138,12 @@ void SettingsFile::save()
     }
     // A line the game refused may just have been rewritten with a good value.
     std::vector<SettingsComplaint> complaints;
-    readCounting(complaints);
+    const Settings saved = readCounting(complaints);
+    // The file's own settings, busy at the load, are read at last.
+    if (readOwed && outcome == SaveOutcome::Saved) {
+        inForce = saved;
+        readOwed = false;
+    }
 }
 
 std::string SettingsFile::merged(const std::optional<std::string>& now)

@@ -29,19 +29,26 @@ public:
     // The settings changed in the game and not yet written: a save that fails leaves them for
     // the next one.
     std::vector<std::string> unsaved;
-    // Set while a save waits for another game's lock: it is tried again on later steps.
+    // Set while a save waits for another game's lock, or for the file another program holds:
+    // it is tried again on later steps.
     bool saveOwed = false;
+    // Set while the file another program held at the load is not read yet: its settings are
+    // not in force, and nothing is written over it.
+    bool readOwed = false;
 
     SettingsFile();
 
     // The settings the file gives, now in force. Each refused line is told on stderr by its
-    // line. A file that is not text, too large or unreadable is moved aside under the lock,
-    // and its sound lines are kept and written back.
+    // line. A file that is not text, too large or no file at all is moved aside under the
+    // lock, and its sound lines are kept and written back. A file whose text the system kept
+    // from the game is left as it is.
     Settings load();
     // Puts these settings in force and saves them, the settings `names` changed.
     void change(const Settings& settings, const std::vector<std::string>& names);
-    // Tries the save that found the lock busy once more, without waiting.
-    void saveAgain();
+    // Tries the save that found the lock or the file busy once more, without waiting, or else
+    // the read that is owed. True when the file was read at last: the settings it gives, with
+    // this game's changes over them, are in force.
+    bool saveAgain();
 
 private:
     void save();

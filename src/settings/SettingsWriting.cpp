@@ -1,5 +1,6 @@
 #include "settings/Settings.hpp"
 
+#include "os/PlayerGuide.hpp"
 #include "settings/SettingLine.hpp"
 
 #include <algorithm>
@@ -11,7 +12,11 @@ namespace mog {
 // rewritten, and every other line, comment and line end of the player's stays as it stood.
 
 namespace {
-const std::string newFileHeader = "# Gutterbite's settings; the manual page, gutterbite(6), lists them all.\n";
+// A new file's first line, pointing to where the settings are all told.
+std::string newFileHeader()
+{
+    return "# Gutterbite's settings; " + playerGuide() + " lists them all.\n";
+}
 
 const std::string turnedOffWhy = "  # turned off by the game: in force, it would undo a change made in the game";
 
@@ -119,7 +124,7 @@ std::string rewriteSettings(const std::string& text, const std::string& name, co
         rewritten += setting + parts.blanksBeforeComment + parts.comment + endOf(line);
     }
     if (!found)
-        rewritten += (text.empty() ? newFileHeader : "") + setting + lineEnd;
+        rewritten += (text.empty() ? newFileHeader() : "") + setting + lineEnd;
     return rewritten;
 }
 
@@ -165,7 +170,7 @@ std::string writeSettings(const std::string& text, const Settings& inForce, cons
 std::string settingsText(const Settings& settings)
 {
     const Settings shipped;
-    std::string text = newFileHeader;
+    std::string text = newFileHeader();
     for (const std::string& name : settingNames()) {
         const std::string value = settingValue(settings, name);
         if (value != settingValue(shipped, name))

@@ -15,7 +15,7 @@ namespace mog {
 
 namespace {
 constexpr std::int64_t stepMicroseconds = 33333;
-// How often finishSaving tries again.
+// How often finishSaving, and the start for a file another program holds, try again.
 constexpr std::chrono::milliseconds quitSaveRetry(20);
 // The layers' own numbers among the screens a key can go down on, from the bottom layer up.
 constexpr std::int32_t firstLayerOwner = Quit + 1;
@@ -62,8 +62,7 @@ Application::~Application()
 
 bool Application::init()
 {
-    records.load();
-    settings = settingsFile.load();
+    loadPlayerFiles();
     fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
     // The settings in force, which the options show, are the window as it is; the file keeps
     // the saved mode until the player changes it.
@@ -76,6 +75,34 @@ bool Application::init()
     applySettings();
     options.context = &context;
     return initModules() && options.load() && createWindow();
+}
+
+void Application::loadPlayerFiles()
+{
+    records.load();
+    settings = settingsFile.load();
+    const auto deadline = std::chrono::steady_clock::now() + savePatience;
+    while ((records.readOwed || settingsFile.readOwed) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(quitSaveRetry);
+        records.saveAgain();
+        if (settingsFile.saveAgain())
+            settings = settingsFile.inForce;
+    }
+    for (const PlayerFile* file : {&records.file, &settingsFile.file}) {
+        if (file->busy)
+            std::cerr << "gutterbite: another program holds the " << file->name << " file " << printablePath(file->path)
+                      << "; playing on without it until it is free\n";
+    }
+}
+
+// A settings file another program held at the start, read at last: its settings are in force,
+// all but the window's mode, which stays as the game opened it.
+void Application::takeLateSettings()
+{
+    const bool windowMode = settings.fullscreen;
+    settings = settingsFile.inForce;
+    settings.fullscreen = windowMode;
+    applySettings();
 }
 
 // Puts the settings in force, all but the window's mode.
@@ -197,8 +224,8 @@ void Application::finishSaving()
                           unsavedSettings(settingsFile) + ")");
     if (unsaved.empty())
         return;
-    std::cerr << "gutterbite: another game kept its lock for " << std::chrono::duration<double>(savePatience).count()
-              << " s, so these are not saved:";
+    std::cerr << "gutterbite: another game or program held them for "
+              << std::chrono::duration<double>(savePatience).count() << " s, so these are not saved:";
     for (std::size_t index = 0; index < unsaved.size(); ++index)
         std::cerr << (index == 0 ? " " : "; ") << unsaved[index];
     std::cerr << '\n';
@@ -360,7 +387,8 @@ bool Application::runSteps(std::int64_t steps)
     for (std::int64_t i = 0; i < steps; ++i) {
         // A save that found another game's lock is tried again until it is in.
         records.saveAgain();
-        settingsFile.saveAgain();
+        if (settingsFile.saveAgain())
+            takeLateSettings();
         soundSwitch.step();
         if (Layer* top = topLayer())
             top->step();

@@ -88,7 +88,8 @@ public:
     std::vector<Layer*> layers;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
-    // How long finishSaving waits for another game's lock; tests wait less.
+    // How long finishSaving waits for another game's lock, and init for a file another program
+    // holds; tests wait less.
     std::chrono::milliseconds savePatience = quitSavePatience;
 
     // Where the loop gets its time, its rests and its events. Tests and replays swap in a
@@ -120,6 +121,9 @@ public:
     // What a save could not write while another game held its lock is tried again until it is
     // in or savePatience has passed; then one line on stderr says what is not saved.
     void finishSaving();
+    // Reads the player's files; one that another program holds is read again until it is free
+    // or savePatience has passed, and then on later steps.
+    void loadPlayerFiles();
     // The picture present() shows, drawn into the window's back buffer without showing it.
     void paintWindow();
 
@@ -144,6 +148,7 @@ private:
     bool deliver(const RoutedInput& routed);
     bool takeWindowKey(sf::Keyboard::Key key);
     void applySettings();
+    void takeLateSettings();
     // Saves the settings in force, the settings `names` changed.
     void saveSettings(const std::vector<std::string>& names);
     bool handToScreen(const sf::Event& event);

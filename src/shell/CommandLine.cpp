@@ -1,5 +1,6 @@
 #include "shell/CommandLine.hpp"
 
+#include "os/PlayerGuide.hpp"
 #include "os/Printable.hpp"
 
 namespace mog {
@@ -13,6 +14,25 @@ CommandLine mistaken(const std::string& mistake)
     return line;
 }
 } // namespace
+
+std::string usage()
+{
+    return "Usage: gutterbite [--fullscreen | --windowed] [-h | --help] [--version]\n"
+           "Lurk under the street and bite the passers-by.\n"
+           "\n"
+           "  --fullscreen  start in fullscreen, this time only\n"
+           "  --windowed    start in a window, this time only\n"
+           "  -h, --help    show this help and end\n"
+           "  --version     show the version and end\n"
+           "\n"
+           "Keys (the settings can give them others):\n"
+           "  arrows  steer under the street; up or down at a hole climbs into it\n"
+           "  Space   bite                  Return  call a car; take a menu choice\n"
+           "  P       pause and play on     Escape  back to the menu; quit from it\n"
+           "  M       sound off and on      F11     fullscreen and back\n"
+           "\n" +
+        playerFilesHelp();
+}
 
 CommandLine readCommandLine(int argc, const char* const* argv)
 {

@@ -14,17 +14,19 @@ constexpr int misusedExitCode = 2;
 
 int main(int argc, char** argv)
 {
-    const mog::Console console;
     const mog::CommandLine options = mog::readCommandLine(argc, argv);
+    // --help and --version only print: the messages of the last start stay for the player.
+    const mog::Console console(options.request != mog::CommandLine::Help &&
+                               options.request != mog::CommandLine::Version);
     switch (options.request) {
     case mog::CommandLine::Help:
-        std::cout << mog::usage;
+        std::cout << mog::usage();
         return 0;
     case mog::CommandLine::Version:
         std::cout << "gutterbite " << GUTTERBITE_VERSION << "\n";
         return 0;
     case mog::CommandLine::Mistake:
-        std::cerr << "gutterbite: " << options.mistake << "\n" << mog::usage;
+        std::cerr << "gutterbite: " << options.mistake << "\n" << mog::usage();
         return misusedExitCode;
     case mog::CommandLine::Play:
         break;
