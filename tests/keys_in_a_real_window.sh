@@ -25,12 +25,13 @@ open_dialog() {
   xmessage -name dialog "Another program" >/dev/null 2>&1 & dialog=$!
   dialog_wid=""
   for _ in $(seq 1 100); do
-    dialog_wid=$(xdotool search --pid "$dialog" 2>/dev/null | tail -n 1)
+    dialog_wid=$(xdotool search --classname '^dialog$' 2>/dev/null | tail -n 1)
     [ -n "$dialog_wid" ] && break
     sleep 0.05
   done
+  [ -n "$dialog_wid" ] || { fail "no dialog appeared"; return 1; }
   xdotool mousemove 0 0
-  xdotool windowmap --sync "$dialog_wid" windowfocus --sync "$dialog_wid" 2>/dev/null
+  xdotool windowfocus --sync "$dialog_wid"
 }
 close_dialog() { kill "$dialog" 2>/dev/null; wait "$dialog" 2>/dev/null; }
 
@@ -51,9 +52,12 @@ to_control() { # LINE CAR_KEY
   return 0
 }
 hold_key() { xdotool keydown "$1"; sleep "$hold"; xdotool keyup "$1"; sleep 0.3; }
+# The next case starts with no window of this one's left over; F11 may have made a new one.
 finish() {
-  kill -0 "$pid" 2>/dev/null && "$close_window" "$wid"
+  kill -0 "$pid" 2>/dev/null && "$close_window" "$(xdotool search --name '^Gutterbite$' | head -n 1)"
   ended "closing the window"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
 }
 
 # Car's new key, held: its repeats choose nothing, and the Down pressed next moves the highlight.
@@ -107,6 +111,25 @@ held_through_a_reset() {
   sleep 0.3
   ! grep -q "sound = off" "$settings"
 }
+# "Reset controls" chosen with Space, car's key, which then is bite's again: back on the title
+# menu, the first Return chooses "Start".
+return_free_after_a_reset() {
+  to_control $reset_line space || return 1
+  keys space Escape Escape
+  sleep 0.3
+  keys Return
+  wait_for game 10 in_play
+}
+# Up given to bite still moves the title menu's highlight: Down, Up and Return start a run.
+menus_keep_up_given_to_bite() {
+  to_control $bite_line Return || return 1
+  keys Return Up
+  saved "key.bite = Up" || return 1
+  keys Escape Escape
+  sleep 0.3
+  keys Down Up Return
+  wait_for game 10 in_play
+}
 # Escape goes down the moment a dialog gives the focus back: the title menu quits.
 a_key_pressed_as_the_focus_comes_back() {
   open_dialog
@@ -136,6 +159,8 @@ run_case held_answer_for_fullscreen
 run_case a_key_going_up_as_the_wait_begins
 run_case a_wait_the_focus_comes_back_to
 run_case held_through_a_reset $'key.car = M\nkey.mute = Return\n' m
+run_case return_free_after_a_reset $'key.car = Space\nkey.bite = Return\n' space
+run_case menus_keep_up_given_to_bite
 run_case a_key_pressed_as_the_focus_comes_back
 
 echo "keys in a real window: $failures failures"
