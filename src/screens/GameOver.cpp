@@ -15,8 +15,8 @@ constexpr std::int32_t showSteps = 200;
 constexpr std::int32_t resultLineDrop = 14;
 constexpr std::int32_t bestLineDrop = 24;
 // In the new look, a best of a run with more hearts than the classic three names them on its
-// own line, and its run on the line under it.
-constexpr std::int32_t bestRunLineDrop = 34;
+// own line, and its run on the line right under it, clear of the prompt below.
+constexpr std::int32_t bestRunLineDrop = 32;
 // The line that says when the menu comes stands on the canvas's last line of text.
 constexpr std::int32_t promptY = 84;
 
