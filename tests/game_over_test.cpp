@@ -235,4 +235,47 @@ TEST_F(GameOverTest, TheLongestResultLinesFitTheCanvas)
     EXPECT_EQ(gameOver->bestLine, "Best: level 11, 99999 eaten");
 }
 
+// A run of five or nine hearts is compared only with runs of as many: the new look says so,
+// the best run going on the line under the hearts; three hearts, or the classic look, read
+// as they always have.
+TEST_F(GameOverTest, TheResultNamesTheHeartsOfARunWithMoreThanThree)
+{
+    struct Case {
+        std::int32_t hearts;
+        bool classic;
+        bool beaten;
+        const char* best;
+        const char* bestRun;
+    };
+    const Case cases[] = {
+        {5, false, false, "New best with 5 hearts!", ""},
+        {9, false, true, "Best with 9 hearts:", "level 2, 7 eaten"},
+        {3, false, true, "Best: level 2, 7 eaten", ""},
+        {3, false, false, "New best!", ""},
+        {5, true, true, "Best: level 2, 7 eaten", ""},
+        {5, true, false, "New best!", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hearts) + " hearts" + (c.classic ? ", classic" : "") +
+                     (c.beaten ? ", beaten" : ""));
+        ScratchFolder records;
+        app.records = mog::Records();
+        app.records.file.path = records.root / "records";
+        app.settings.classic = c.classic;
+        if (c.beaten) {
+            app.records.startRun(c.hearts);
+            app.records.reachLevel(2);
+            app.records.run->eaten = 7;
+            app.records.endRun();
+        }
+        app.records.startRun(c.hearts);
+        app.records.run->eaten = 3;
+        app.records.endRun();
+        gameOver->enter();
+        EXPECT_EQ(gameOver->resultLine, "Level 1, 3 eaten");
+        EXPECT_EQ(gameOver->bestLine, c.best);
+        EXPECT_EQ(gameOver->bestRunLine, c.bestRun);
+    }
+}
+
 } // namespace

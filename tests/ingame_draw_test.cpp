@@ -1,5 +1,6 @@
 #include "IngameFixture.hpp"
 #include "TestFont.hpp"
+#include "game/StreetRules.hpp"
 #include "gfx/Palette.hpp"
 #include "gfx/TextContrast.hpp"
 
@@ -587,6 +588,109 @@ TEST_F(HealthBarOnTheSkyTest, EmptyHeartsHaveALightOutlineThatStandsOutFromTheSk
             }
         }
         EXPECT_GT(outlined, 0);
+    }
+}
+
+// The objective, which the game keeps in the top left corner where the hearts stand, is drawn
+// clear of every line of them: no pixel of its text or edges lies on a heart or its outline.
+TEST_F(ProgressDrawTest, TheObjectiveStandsClearOfTheHearts)
+{
+    for (std::size_t slot = 0; slot < fontTexture; ++slot) {
+        if (slot != lifebarTexture)
+            paint(static_cast<TextureSlot>(slot), sf::Color::Transparent);
+    }
+    // What differs from the picture with neither: the ink of the hearts, or of the objective.
+    const auto inkOf = [&](bool hearts, bool objective) {
+        EXPECT_TRUE(game->textures[lifebarTexture].loadFromFile(texturePaths[lifebarTexture]));
+        if (!hearts)
+            paint(lifebarTexture, sf::Color::Transparent);
+        // Every heart full but one, whose outline then shows.
+        game->health = game->hearts - (hearts ? 1 : 0);
+        game->floatingTexts.clear();
+        if (objective) {
+            game->postObjective();
+            FloatingText& posted = game->floatingTexts.back();
+            posted.shownChars = static_cast<std::int32_t>(posted.text.size());
+            EXPECT_EQ(posted.y, 5) << "the objective's place in the game stays";
+        }
+        return picture();
+    };
+    for (const std::int32_t hearts : {3, 5, 9}) {
+        SCOPED_TRACE(std::to_string(hearts) + " hearts");
+        game->hearts = hearts;
+        const sf::Image neither = inkOf(false, false);
+        const sf::Image heartsAlone = inkOf(true, false);
+        const sf::Image objectiveAlone = inkOf(false, true);
+        int objectiveInk = 0;
+        for (unsigned y = 0; y < 92; ++y) {
+            for (unsigned x = 0; x < 167; ++x) {
+                if (objectiveAlone.getPixel(x, y) == neither.getPixel(x, y))
+                    continue;
+                ++objectiveInk;
+                EXPECT_EQ(heartsAlone.getPixel(x, y), neither.getPixel(x, y)) << "at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(objectiveInk, 0);
+    }
+}
+
+// While the monster waits in a hole, each passer-by a bite begun now would catch wears a mark
+// over its head, and no other: the marks and the bite agree, at the bite zone's edges, on
+// either sidewalk, from either row of holes.
+TEST_F(ProgressDrawTest, BiteMarksShowExactlyWhoABiteNowCatches)
+{
+    for (std::size_t slot = 0; slot < fontTexture; ++slot)
+        paint(static_cast<TextureSlot>(slot), sf::Color::Transparent);
+    struct Case {
+        const char* name;
+        sf::Vector2i monster;
+        double x;
+        std::int32_t lane;
+        double speed;
+        bool caught;
+    };
+    // Hole 1's bite zone runs from x 87.8 to 98.2, hole 6's from 124.8 to 135.2.
+    const sf::Vector2i backHole(93, 55), frontHole(130, 83);
+    const Case cases[] = {
+        {"over the middle", backHole, 93, backSidewalk, 0.5, true},
+        {"stepping into the zone", backHole, 87.5, backSidewalk, 0.5, true},
+        {"stepping out of it", backHole, 97.9, backSidewalk, 0.5, false},
+        {"walking back into it", backHole, 98.4, backSidewalk, -0.5, true},
+        {"beside the hole", backHole, 110, backSidewalk, -0.5, false},
+        {"on the other sidewalk", backHole, 93, frontSidewalk, 0.5, false},
+        {"over a front hole", frontHole, 130, frontSidewalk, -0.5, true},
+        {"behind a front hole", frontHole, 130, backSidewalk, -0.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->passersBy.clear();
+        game->eatenCount = 0;
+        placeMonster(c.monster.x, c.monster.y);
+        ASSERT_TRUE(game->atHole);
+        game->scrollX = 0;
+        addPasserBy(c.x, c.lane, c.speed);
+        // A mark's arrow stands in the few rows over the figure's top, round its middle column.
+        const int top = c.lane == backSidewalk ? 16 : 63;
+        const auto marked = [&] {
+            const sf::Image image = picture();
+            int ink = 0;
+            for (int y = top - 5; y < top; ++y) {
+                for (int x = static_cast<int>(c.x) - 3; x <= static_cast<int>(c.x) + 3; ++x)
+                    ink += image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) != sf::Color::Black;
+            }
+            return ink > 0;
+        };
+        EXPECT_EQ(marked(), c.caught);
+        app.settings.classic = true;
+        EXPECT_FALSE(marked()) << "in the classic look";
+        app.settings.classic = false;
+
+        press(sf::Keyboard::Space);
+        release(sf::Keyboard::Space);
+        EXPECT_FALSE(marked()) << "with a bite under way, no other can start";
+        update(biteLength - eatStep);
+        EXPECT_EQ(game->eatenCount, c.caught ? 1 : 0);
+        update(eatStep);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "Replay.hpp"
 #include "game/Ingame.hpp"
 #include "gfx/BitmapText.hpp"
+#include "gfx/Palette.hpp"
+#include "gfx/TextContrast.hpp"
 #include "screens/Menu.hpp"
 
 #include <gtest/gtest.h>
@@ -526,6 +528,42 @@ TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
         << "the pause menu is drawn as it was, with nothing of the options";
     replay.tap(sf::Keyboard::P);
     EXPECT_FALSE(game().paused);
+}
+
+// Over the paused game, the pause's white text shows through the options only as a shade too
+// faint to read, under 1.5:1 against black, and their white and yellow text stands at 4.5:1 or
+// more against it.
+TEST_F(OptionsInPlay, OverThePauseThePausesTextNoLongerReadsThroughTheirs)
+{
+    startOn("");
+    reachFinishedMenu();
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+    replay.runUntil(replay.steps + 20);
+    replay.tap(sf::Keyboard::P);
+    replay.tap(sf::Keyboard::Down);
+    const sf::Image pause = replay.picture();
+    replay.tap(sf::Keyboard::Return);
+    ASSERT_TRUE(options().open);
+    const sf::Image over = replay.picture();
+
+    const sf::Color theirs[] = {sf::Color::White, mog::palette[7], mog::textEdgeColour};
+    int shownThrough = 0;
+    sf::Color brightest = sf::Color::Black;
+    for (unsigned y = 0; y < 92; ++y) {
+        for (unsigned x = 0; x < canvasWidth; ++x) {
+            const sf::Color shown = over.getPixel(x, y);
+            if (pause.getPixel(x, y) != sf::Color::White || std::count(std::begin(theirs), std::end(theirs), shown) > 0)
+                continue;
+            ++shownThrough;
+            if (mog::contrastRatio(shown, sf::Color::Black) > mog::contrastRatio(brightest, sf::Color::Black))
+                brightest = shown;
+        }
+    }
+    ASSERT_GT(shownThrough, 0);
+    EXPECT_LT(mog::contrastRatio(brightest, sf::Color::Black), 1.5);
+    for (const sf::Color text : {sf::Color::White, mog::palette[7]})
+        EXPECT_GE(mog::contrastRatio(text, brightest), mog::readableContrast);
 }
 
 // Lines the game refused at start are told on the screen and marked on the menu, until a

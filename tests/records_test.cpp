@@ -698,7 +698,8 @@ TEST_F(FiveHeartRunTest, TheGameOverComparesItOnlyWithRunsOfFiveHearts)
     start();
     EXPECT_EQ(game().health, 5);
     game().startGameOver();
-    EXPECT_EQ(gameOver().bestLine, "Best: level 2, 12 eaten");
+    EXPECT_EQ(gameOver().bestLine, "Best with 5 hearts:");
+    EXPECT_EQ(gameOver().bestRunLine, "level 2, 12 eaten");
     EXPECT_NE(savedText().find(" hearts 5\nlevel 1 eaten 0 on "), std::string::npos) << savedText();
 }
 

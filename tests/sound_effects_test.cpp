@@ -287,10 +287,11 @@ protected:
     }
 
     // The shown canvas after each step of the splash, with M tapped at the given steps.
-    static std::vector<sf::Image> splashPictures(int steps, std::vector<int> mAt)
+    static std::vector<sf::Image> splashPictures(int steps, std::vector<int> mAt, bool classic)
     {
         sf::Listener::setGlobalVolume(100.f);
         test::Replay replay;
+        std::ofstream(replay.app.settingsFile.file.path) << "classic = " << onOff(classic) << "\n";
         EXPECT_TRUE(replay.start());
         std::vector<sf::Image> pictures;
         for (int i = 0; i < steps; ++i) {
@@ -319,10 +320,11 @@ int pixelsOutsideTheSign(const sf::Image& a, const sf::Image& b, int& inside)
     return outside;
 }
 
+// The classic look shows the sign over the canvas's top right corner.
 TEST_F(MuteTest, MSilencesEverythingAndShowsItsSignForASecondOnly)
 {
-    const std::vector<sf::Image> plain = splashPictures(80, {});
-    const std::vector<sf::Image> muted = splashPictures(80, {10});
+    const std::vector<sf::Image> plain = splashPictures(80, {}, true);
+    const std::vector<sf::Image> muted = splashPictures(80, {10}, true);
     EXPECT_EQ(sf::Listener::getGlobalVolume(), 0.f);
     for (int i = 0; i < 80; ++i) {
         int inside = 0;
@@ -332,16 +334,31 @@ TEST_F(MuteTest, MSilencesEverythingAndShowsItsSignForASecondOnly)
         EXPECT_EQ(inside > 0, signShown) << "step " << i;
     }
 
-    const std::vector<sf::Image> again = splashPictures(12, {10, 11});
+    const std::vector<sf::Image> again = splashPictures(12, {10, 11}, true);
     EXPECT_EQ(sf::Listener::getGlobalVolume(), 100.f) << "a second M brings the sound back";
     int inside = 0;
     pixelsOutsideTheSign(muted[11], again[11], inside);
     EXPECT_GT(inside, 0) << "the sign shows sound on, unlike the muted one";
 }
 
-// Muted, once the sign has gone, a small mark stays in the target's bottom right corner, off
-// the canvas where there is room beside or below it, as big as that room lets it be.
-TEST(MutedMark, StaysInTheCornerOffTheCanvas)
+// The new look shows the sign off the canvas, where it covers none of the canvas's text.
+TEST_F(MuteTest, TheNewLooksSignLeavesTheCanvasAsItIs)
+{
+    const std::vector<sf::Image> plain = splashPictures(40, {}, false);
+    for (const std::vector<int>& mAt : {std::vector<int>{10}, std::vector<int>{10, 11}}) {
+        const std::vector<sf::Image> withSign = splashPictures(40, mAt, false);
+        for (int i = 0; i < 40; ++i) {
+            int inside = 0;
+            EXPECT_EQ(pixelsOutsideTheSign(plain[i], withSign[i], inside), 0) << "step " << i;
+            EXPECT_EQ(inside, 0) << "step " << i;
+        }
+    }
+}
+
+// In the new look, the sign while it shows, and muted, once it has gone, a small mark, stay in
+// the target's bottom right corner, off the canvas where there is room beside or below it, as
+// big as that room lets them be.
+TEST(SignInTheCorner, StaysOffTheCanvas)
 {
     struct Case {
         const char* name;
@@ -358,7 +375,8 @@ TEST(MutedMark, StaysInTheCornerOffTheCanvas)
         {"the game's own window", gameWindow, gameCanvas, true, 0, true, true},
         {"a canvas that fills its target", {334, 184}, {0, 0, 334, 184}, true, 0, true, false},
         {"sound on", gameWindow, gameCanvas, false, 0, false, false},
-        {"while the sign shows", gameWindow, gameCanvas, true, 10, false, false},
+        {"the muted sign", gameWindow, gameCanvas, true, 10, true, true},
+        {"the sign of sound on", gameWindow, gameCanvas, false, 10, true, true},
     };
     const sf::Color background(1, 2, 3);
     for (const Case& c : cases) {
@@ -369,7 +387,7 @@ TEST(MutedMark, StaysInTheCornerOffTheCanvas)
         SoundSwitch sound;
         sound.muted = c.muted;
         sound.signTimer = c.signTimer;
-        sound.drawMutedMark(target, c.canvas, 7);
+        sound.drawInCorner(target, c.canvas, 7);
         target.display();
         const sf::Image image = target.getTexture().copyToImage();
         sf::Vector2u topLeft = c.target, bottomRight(0, 0);

@@ -89,9 +89,9 @@ void SoundSwitch::draw(sf::RenderTarget& target, const sf::Transform& canvasToTa
     drawSign(target, muted ? mutedSign : soundOnSign, sf::Transform(canvasToTarget).translate(left, signMargin));
 }
 
-void SoundSwitch::drawMutedMark(sf::RenderTarget& target, const sf::FloatRect& canvasOnTarget, float canvasPixel) const
+void SoundSwitch::drawInCorner(sf::RenderTarget& target, const sf::FloatRect& canvasOnTarget, float canvasPixel) const
 {
-    if (!muted || signTimer > 0)
+    if (!muted && signTimer == 0)
         return;
     const sf::Vector2f size = target.getView().getSize();
     const float roomRight = size.x - (canvasOnTarget.left + canvasOnTarget.width);
@@ -101,7 +101,7 @@ void SoundSwitch::drawMutedMark(sf::RenderTarget& target, const sf::FloatRect& c
         --pixel;
     sf::Transform place;
     place.translate(size.x - (signWidth + signMargin) * pixel, size.y - (signHeight + signMargin) * pixel);
-    drawSign(target, mutedSign, place.scale(pixel, pixel));
+    drawSign(target, muted ? mutedSign : soundOnSign, place.scale(pixel, pixel));
 }
 
 void SoundSwitch::drawSign(sf::RenderTarget& target, const SignRows& rows, const sf::Transform& place)

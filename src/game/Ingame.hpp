@@ -131,6 +131,7 @@ public:
     void postObjective();
     // Whether the level's objective is still to come or still typed on the canvas.
     bool objectiveUp() const;
+    static bool isObjective(const FloatingText& message);
     void moveTraffic();
     void runMonsterPhase();
     void steerMonster();
@@ -179,12 +180,16 @@ private:
     void drawHealthBar(sf::RenderTarget& target);
     void drawEmptyHeartOutlines(sf::RenderTarget& target, sf::Vector2f barPosition);
     void drawFloatingText(sf::RenderTarget& target, const FloatingText& message);
+    // How much lower than its place a message is drawn.
+    int shownDrop(const FloatingText& message) const;
     void drawEatenCounter(sf::RenderTarget& target);
     bool showsHelps() const;
     void drawHint(sf::RenderTarget& target);
     // The hole the hole hint names, in the row of holes just drawn.
     void drawHoleMark(sf::RenderTarget& target, bool backRow);
     void drawPointer(sf::RenderTarget& target);
+    void drawBiteMarks(sf::RenderTarget& target);
+    void drawArrow(sf::RenderTarget& target, int middle, int top, bool down, sf::Color colour);
     void drawProgress(sf::RenderTarget& target);
     void drawProgressBacking(sf::RenderTarget& target, int left, int right);
     void drawWantedKind(sf::RenderTarget& target, int x);

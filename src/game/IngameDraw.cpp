@@ -1,5 +1,6 @@
 #include "game/Ingame.hpp"
 
+#include "game/StreetRules.hpp"
 #include "gfx/BitmapText.hpp"
 #include "gfx/KeptColour.hpp"
 #include "gfx/TextContrast.hpp"
@@ -28,6 +29,8 @@ const sf::Vector2i lifebarRow(32, 8);
 constexpr std::int32_t heartsPerRow = 3;
 constexpr int heartWidth = 10;
 constexpr std::int32_t heartsPerLine = 5;
+// In the new look the objective stands this many rows under the hearts' last line.
+constexpr int objectiveBelowHearts = 1;
 // Round an empty heart, light enough to stand out from the night sky as the dark heart does not.
 const sf::Color emptyHeartOutline(200, 200, 215);
 // While the monster is immune the bar shakes 2 pixels either way, 32 degrees per step.
@@ -43,10 +46,16 @@ constexpr int hintBottomRow = 38;
 constexpr int lowHintBottomRow = 84;
 // The mark round the hole the hole hint names, in the pale yellow of the street lamps.
 const sf::Color holeMarkColour(255, 236, 140);
-// The pointer to the monster: "You" over a small arrow down to the hole, a row clear of it.
+// The pointer to the monster in the back hole it starts each level in: "You" under a small
+// arrow up to the hole, a row clear of it, where the objective over the back sidewalk never
+// reaches.
 const std::string pointerText = "You";
 constexpr int arrowRows = 3;
 constexpr int arrowGap = 2;
+// The mark over the head of a passer-by a bite would catch: a small arrow down, a row clear
+// of the figure's top, in the lamps' yellow.
+constexpr int biteMarkGap = 1;
+const sf::Color biteMarkColour = holeMarkColour;
 // The near layer is solid from this row down, over the road's lower edge.
 constexpr int nearLayerTop = 80;
 // The walking monster's part under the near layer shows through it, dimmed.
@@ -90,7 +99,8 @@ void Ingame::draw(sf::RenderTarget& target)
     drawPassersBy(target, nearLane, frontSidewalkY);
     drawFrontBite(target);
     drawCoveredMonster(target);
-    // The new look's hearts stand over the objective typed across them.
+    drawBiteMarks(target);
+    // The new look's hearts stand over any message that reaches them.
     if (app->settings.classic)
         drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
@@ -287,12 +297,23 @@ void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& mess
     const int left = message.worldAnchored ? message.x + scrollX : message.x;
     const auto right = static_cast<std::int32_t>(app->canvasWidth());
     const std::string lines = breakLines(glyphSprite, message.text, left, right).substr(0, shown);
-    int y = message.y;
+    int y = message.y + shownDrop(message);
     for (std::size_t lineStart = 0; lineStart < lines.size(); y += lineHeight) {
         const std::size_t lineEnd = std::min(lines.find('\n', lineStart), lines.size());
         drawStreetText(target, lines.substr(lineStart, lineEnd - lineStart), left, y);
         lineStart = lineEnd + 1;
     }
+}
+
+// The new look's hearts would cover the objective's first lines where the game keeps it: it is
+// drawn under their last line instead.
+int Ingame::shownDrop(const FloatingText& message) const
+{
+    if (app->settings.classic || !isObjective(message))
+        return 0;
+    const std::int32_t heartLines = (hearts + heartsPerLine - 1) / heartsPerLine;
+    const int heartsBottom = static_cast<int>(lifebarPosition.y) + lifebarRow.y * heartLines;
+    return std::max(heartsBottom + objectiveBelowHearts - message.y, 0);
 }
 
 void Ingame::drawEatenCounter(sf::RenderTarget& target)
@@ -344,30 +365,55 @@ void Ingame::drawHoleMark(sf::RenderTarget& target, bool backRow)
     target.draw(mark);
 }
 
-// "You" over an arrow down to the hole the monster waits in, both edged like the hints.
+// While a bite could start, the passers-by it would catch, by the bite's own reach, each
+// marked over its head. Drawing only: the marks read the street and change nothing.
+void Ingame::drawBiteMarks(sf::RenderTarget& target)
+{
+    if (app->settings.classic || !atHole || biteTimer != 0)
+        return;
+    const BiteReach reach(holeIndex, monsterY);
+    for (const StreetActor& passerBy : passersBy) {
+        if (!reach.reaches(passerBy.lane, nextX(passerBy)))
+            continue;
+        const float top = passerBy.lane == backSidewalk ? backSidewalkY : frontSidewalkY;
+        drawArrow(target,
+                  static_cast<int>(std::floor(passerBy.x)) + scrollX,
+                  static_cast<int>(top) - biteMarkGap - arrowRows,
+                  true,
+                  biteMarkColour);
+    }
+}
+
+// An arrow arrowRows high pointing down or up, edged like the text, its top row at `top`.
+void Ingame::drawArrow(sf::RenderTarget& target, int middle, int top, bool down, sf::Color colour)
+{
+    for (const auto& [fill, grow] : {std::pair{textEdgeColour, 1}, std::pair{colour, 0}}) {
+        for (int row = 0; row < arrowRows; ++row) {
+            const int halfWidth = (down ? arrowRows - 1 - row : row) + grow;
+            sf::RectangleShape line({static_cast<float>(2 * halfWidth + 1), static_cast<float>(1 + 2 * grow)});
+            line.setPosition(static_cast<float>(middle - halfWidth), static_cast<float>(top + row - grow));
+            line.setFillColor(fill);
+            target.draw(line);
+        }
+    }
+}
+
+// "You" under an arrow up to the hole the monster waits in, both edged like the hints.
 void Ingame::drawPointer(sf::RenderTarget& target)
 {
     if (!showsHelps() || !tutorial.pointing(*this))
         return;
     const sf::IntRect& hole = currentHole(holeIndex);
     const int middle = hole.left + hole.width / 2 + scrollX;
-    const int arrowTop = hole.top - arrowGap - arrowRows;
-    for (const auto& [colour, grow] : {std::pair{textEdgeColour, 1}, std::pair{sf::Color::White, 0}}) {
-        for (int row = 0; row < arrowRows; ++row) {
-            const int halfWidth = arrowRows - 1 - row + grow;
-            sf::RectangleShape line({static_cast<float>(2 * halfWidth + 1), static_cast<float>(1 + 2 * grow)});
-            line.setPosition(static_cast<float>(middle - halfWidth), static_cast<float>(arrowTop + row - grow));
-            line.setFillColor(colour);
-            target.draw(line);
-        }
-    }
+    const int arrowTop = hole.top + hole.height + arrowGap;
+    drawArrow(target, middle, arrowTop, false, sf::Color::White);
     const KeptColour kept(glyphSprite);
     glyphSprite.setColor(sf::Color::White);
     drawEdgedText(target,
                   glyphSprite,
                   pointerText,
                   middle - (textWidth(glyphSprite, pointerText) - 1) / 2,
-                  arrowTop - 2 - glyphHeight);
+                  arrowTop + arrowRows + arrowGap);
 }
 
 // Text over the street in the sprite's colour, with the dark edge that reads over any

@@ -85,8 +85,13 @@ void Ingame::postObjective()
 bool Ingame::objectiveUp() const
 {
     return fadeIn != 0 || std::any_of(floatingTexts.begin(), floatingTexts.end(), [](const FloatingText& message) {
-               return message.lifetime > 0 && message.text.rfind(objectiveTitle, 0) == 0;
+               return message.lifetime > 0 && isObjective(message);
            });
+}
+
+bool Ingame::isObjective(const FloatingText& message)
+{
+    return message.text.rfind(objectiveTitle, 0) == 0;
 }
 
 } // namespace mog

@@ -44,7 +44,7 @@ void Ingame::movePassersBy()
     const double street = streetLength();
     for (auto it = passersBy.begin(); it != passersBy.end();) {
         it->walkPhase += std::abs(it->speed) / 10;
-        it->x += it->speed;
+        it->x = nextX(*it);
         const bool gone = it->speed > 0 ? it->x > street : it->x < -it->sprite.getLocalBounds().width;
         it = gone ? passersBy.erase(it) : std::next(it);
     }
@@ -65,17 +65,16 @@ void Ingame::moveCars()
 void Ingame::bite()
 {
     --biteTimer;
-    const std::int32_t lane = monsterY > frontRowsBelow ? frontSidewalk : backSidewalk;
-    const BiteZone zone(holeRects[static_cast<std::size_t>(holeIndex)]);
+    const BiteReach reach(holeIndex, monsterY);
     const bool flee = level().passersFlee != 0;
     bool turned = false;
     for (auto it = passersBy.begin(); it != passersBy.end();) {
-        if (it->lane == lane) {
+        if (it->lane == reach.lane) {
             if (flee && walksTowards(it->x, it->speed, monsterX)) {
                 it->speed *= fleeFactor;
                 turned = true;
             }
-            if (zone.contains(it->x)) {
+            if (reach.zone.contains(it->x)) {
                 if (biteTimer > eatStep) {
                     it->speed *= caughtFactor;
                 } else if (biteTimer == eatStep) {

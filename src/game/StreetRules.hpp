@@ -63,6 +63,26 @@ struct BiteZone {
     bool contains(double x) const { return left < x && x < right; }
 };
 
+// What a bite from the monster's hole reaches: the passers-by of its sidewalk over the middle
+// of the hole. Below frontRowsBelow the monster is in a front hole.
+struct BiteReach {
+    std::int32_t lane;
+    BiteZone zone;
+
+    BiteReach(std::int32_t holeIndex, std::int32_t monsterY)
+        : lane(monsterY > frontRowsBelow ? frontSidewalk : backSidewalk),
+          zone(holeRects[static_cast<std::size_t>(holeIndex)])
+    {
+    }
+    bool reaches(std::int32_t sidewalk, double x) const { return sidewalk == lane && zone.contains(x); }
+};
+
+// Where a passer-by stands after its next step: a bite begun now first bites there.
+inline double nextX(const StreetActor& passerBy)
+{
+    return passerBy.x + passerBy.speed;
+}
+
 inline bool walksTowards(double x, double speed, std::int32_t monsterX)
 {
     return (x < monsterX && speed > 0) || (x > monsterX && speed < 0);

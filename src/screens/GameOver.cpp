@@ -14,6 +14,9 @@ constexpr std::int32_t showSteps = 200;
 // The result lines' distance below the title's top, and from each other.
 constexpr std::int32_t resultLineDrop = 14;
 constexpr std::int32_t bestLineDrop = 24;
+// In the new look, a best of a run with more hearts than the classic three names them on its
+// own line, and its run on the line right under it, clear of the prompt below.
+constexpr std::int32_t bestRunLineDrop = 32;
 // The line that says when the menu comes stands on the canvas's last line of text.
 constexpr std::int32_t promptY = 84;
 
@@ -26,6 +29,11 @@ const std::string& gameOverText()
 std::string describeRun(const std::string& level, const RunResult& run)
 {
     return level + std::to_string(run.level) + ", " + std::to_string(run.eaten) + " eaten";
+}
+
+std::string withHearts(std::int32_t hearts)
+{
+    return " with " + std::to_string(hearts) + " hearts";
 }
 } // namespace
 
@@ -47,13 +55,25 @@ void GameOver::enter()
     showTimer = 0;
     resultLine.clear();
     bestLine.clear();
+    bestRunLine.clear();
     const Records& records = app->records;
     if (!records.ended)
         return;
     resultLine = describeRun("Level ", *records.ended);
     // The best of the runs that started with as many hearts: the others played another game.
-    bestLine = records.endedIsBest ? "New best!"
-                                   : describeRun("Best: level ", records.bestWith(records.ended->hearts).front());
+    const std::int32_t hearts = records.ended->hearts;
+    const bool namesHearts = !app->settings.classic && hearts != classicHearts;
+    if (records.endedIsBest) {
+        bestLine = namesHearts ? "New best" + withHearts(hearts) + "!" : "New best!";
+        return;
+    }
+    const RunResult best = records.bestWith(hearts).front();
+    if (namesHearts) {
+        bestLine = "Best" + withHearts(hearts) + ":";
+        bestRunLine = describeRun("level ", best);
+    } else {
+        bestLine = describeRun("Best: level ", best);
+    }
 }
 
 bool GameOver::handleEvent(const sf::Event&)
@@ -95,6 +115,7 @@ void GameOver::draw(sf::RenderTarget& target)
     drawCentred(target, gameOverText(), y);
     drawCentred(target, resultLine, y + resultLineDrop);
     drawCentred(target, bestLine, y + bestLineDrop);
+    drawCentred(target, bestRunLine, y + bestRunLineDrop);
     if (!app->settings.classic && fadeIn == 0 && !leaving)
         drawCentred(target, menuPrompt(), promptY);
     if (leaving)

@@ -23,9 +23,11 @@ public:
     std::int32_t fadeStep = 0;
     std::int32_t fadeIn = 0;
     // Under the title: the result of the run that ended, and the best run or "New best!";
-    // both empty when the game was no run.
+    // empty when the game was no run. The new look names the hearts of a run that had more
+    // than three, and the best run then goes on the line under them.
     std::string resultLine;
     std::string bestLine;
+    std::string bestRunLine;
 
     bool init(Application& application) override;
     void enter() override;

@@ -17,8 +17,11 @@ namespace {
 constexpr int scrollMarkWidth = 5;
 constexpr int listScrollMarkX = 84;
 constexpr int controlsScrollMarkX = keyX - scrollMarkWidth - 2;
-// The picture behind the options, darkened so that the text stands out.
-const sf::Color stillShade(60, 60, 60);
+// The picture behind the options, darkened so that their text stands out. The classic look
+// leaves the text behind them readable; the new look darkens white to under 1.5:1 against
+// black, so that no text of the screen behind reads through theirs.
+const sf::Color classicStillShade(60, 60, 60);
+const sf::Color stillShade(36, 36, 36);
 const sf::Color chosenColour = palette[7];
 const sf::Color textColour = sf::Color::White;
 const std::string chosenMark = ">";
@@ -121,7 +124,7 @@ void Options::draw(sf::RenderTarget& target)
 {
     target.clear(sf::Color::Black);
     sf::Sprite behind(still);
-    behind.setColor(stillShade);
+    behind.setColor(context->settings.current().classic ? classicStillShade : stillShade);
     target.draw(behind);
     const std::vector<std::string> title = header();
     for (std::size_t row = 0; row < title.size(); ++row) {

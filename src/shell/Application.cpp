@@ -454,9 +454,10 @@ void Application::paintWindow()
     const sf::Vector2u block(static_cast<unsigned>(pixelScaleX), static_cast<unsigned>(pixelScaleY));
     const bool frozen = restingPicture && modules[currentModule] && pictureStandsStill();
     const sf::Sprite picture = presenter.paint(window, canvas.getTexture(), block, frozen, settings.calm);
-    soundSwitch.draw(window, picture.getTransform(), canvasWidth());
-    if (!settings.classic)
-        soundSwitch.drawMutedMark(window, picture.getGlobalBounds(), static_cast<float>(std::min(block.x, block.y)));
+    if (settings.classic)
+        soundSwitch.draw(window, picture.getTransform(), canvasWidth());
+    else
+        soundSwitch.drawInCorner(window, picture.getGlobalBounds(), static_cast<float>(std::min(block.x, block.y)));
 }
 
 void Application::openOptions()
