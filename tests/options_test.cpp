@@ -88,6 +88,19 @@ protected:
             replay.tap(key);
     }
 
+    // A run started and paused, with "Options" chosen on the pause's menu.
+    void pauseOnOptions()
+    {
+        startOn("");
+        reachFinishedMenu();
+        replay.tap(sf::Keyboard::Return);
+        ASSERT_TRUE(
+            replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
+        replay.runUntil(replay.steps + 20);
+        replay.tap(sf::Keyboard::P);
+        replay.tap(sf::Keyboard::Down);
+    }
+
     // Down to the controls, then to the action's line.
     void reachControl(std::int32_t controlLine)
     {
@@ -493,13 +506,7 @@ TEST_F(OptionsInPlay, TheMenuBehindStandsStillAndNeverStartsItsDemo)
 // drawn at random, whatever the focus does; Escape hands the player back to the pause menu.
 TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
 {
-    startOn("");
-    reachFinishedMenu();
-    replay.tap(sf::Keyboard::Return);
-    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
-    replay.runUntil(replay.steps + 20);
-    replay.tap(sf::Keyboard::P);
-    replay.tap(sf::Keyboard::Down);
+    pauseOnOptions();
     ASSERT_TRUE(game().paused);
     const sf::Image pauseMenu = replay.picture();
     replay.tap(sf::Keyboard::Return);
@@ -535,13 +542,7 @@ TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
 // more against it.
 TEST_F(OptionsInPlay, OverThePauseThePausesTextNoLongerReadsThroughTheirs)
 {
-    startOn("");
-    reachFinishedMenu();
-    replay.tap(sf::Keyboard::Return);
-    ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
-    replay.runUntil(replay.steps + 20);
-    replay.tap(sf::Keyboard::P);
-    replay.tap(sf::Keyboard::Down);
+    pauseOnOptions();
     const sf::Image pause = replay.picture();
     replay.tap(sf::Keyboard::Return);
     ASSERT_TRUE(options().open);

@@ -1,5 +1,7 @@
 #include "save/RecordsFormat.hpp"
 
+#include "save/TextLines.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -122,21 +124,6 @@ std::string describe(LineVerdict verdict, std::size_t lineNumber)
 {
     const std::string line = "line " + std::to_string(lineNumber);
     return verdict == LineVerdict::OutOfRange ? line + " holds a number out of range" : line + " is not a run";
-}
-
-// The text's lines, without their "\n"; a cut last line is left out.
-std::vector<std::string> linesOf(const std::string& text, bool lastLineCut)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos && lastLineCut)
-            break;
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
 }
 
 // The problem with the first line, or nothing when it is a header this game reads.

@@ -2,6 +2,7 @@
 
 #include "os/PlayerFolders.hpp"
 #include "os/Printable.hpp"
+#include "save/TextLines.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -36,17 +37,9 @@ bool isText(const std::string& text)
 // be, so that two bindings that swap keys stay.
 std::string soundLines(const std::string& text, bool lastLineCut)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos && lastLineCut)
-            break;
-        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (isText(line))
-            lines.push_back(line);
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
+    std::vector<std::string> lines = linesOf(text, lastLineCut);
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const std::string& line) { return !isText(line); }),
+                lines.end());
     std::string candidates;
     for (const std::string& line : lines)
         candidates += line + "\n";
