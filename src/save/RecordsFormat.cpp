@@ -12,8 +12,6 @@ namespace mog {
 
 namespace {
 constexpr std::size_t maxPlayerLetters = 16;
-// The UTF-8 byte-order mark that some editors put first.
-const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 enum class LineVerdict { Sound, NotARun, OutOfRange };
 

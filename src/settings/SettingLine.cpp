@@ -4,12 +4,6 @@
 
 namespace mog {
 
-namespace {
-// Some editors begin a UTF-8 file with this byte-order mark; it is no part of the first line.
-const std::string byteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
-
 std::string trimmed(const std::string& text)
 {
     const char* blanks = " \t\r";
@@ -38,18 +32,6 @@ SettingLine takeApart(const std::string& line)
     parts.value = trimmed(content.substr(equals + 1));
     parts.isSetting = true;
     return parts;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 std::string lineEndOf(const std::string& text)

@@ -1,5 +1,8 @@
 #pragma once
 
+// A text's lines (linesOf) and the byte-order mark come from the player's files' room.
+#include "save/TextLines.hpp"
+
 #include <string>
 #include <vector>
 
@@ -21,8 +24,6 @@ struct SettingLine {
 SettingLine takeApart(const std::string& line);
 // The text without its blanks at either end.
 std::string trimmed(const std::string& text);
-// The text's lines, without their line ends.
-std::vector<std::string> linesOf(const std::string& text);
 // The line end the text uses: its first one, or "\n" for a text without one.
 std::string lineEndOf(const std::string& text);
 // The text's lines, each with its own line end; a last line without one gains `lineEnd`.
