@@ -15,12 +15,13 @@ public:
         : index(index),
           log(log)
     {
+        // In the game's place, it holds taps for a step as the game does.
+        keyOwner.holdsTaps = index == IngameModule;
     }
 
     int index;
     std::vector<std::string>& log;
     bool initResult = true;
-    bool frozenPicture = false;
     std::int64_t lastStep = 0;
     std::function<void(const sf::Event&)> onEvent = [](const sf::Event&) {
     };
@@ -48,7 +49,6 @@ public:
         return false;
     }
     void draw(sf::RenderTarget&) override { record("draw"); }
-    bool frozen() const override { return frozenPicture; }
 
 private:
     void record(const std::string& call) { log.push_back(std::to_string(index) + ":" + call); }

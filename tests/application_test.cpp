@@ -48,6 +48,23 @@ sf::Event resized(unsigned width, unsigned height)
     return event;
 }
 
+// A layer over the screen that only counts its pictures.
+class StillLayer : public mog::Layer {
+public:
+    explicit StillLayer(std::vector<std::string>& log)
+        : log(log)
+    {
+    }
+
+    bool capture(const sf::Event&) override { return false; }
+    void handleEvent(const sf::Event&) override { }
+    void step() override { }
+    void draw(sf::RenderTarget&) override { log.push_back("layer:draw"); }
+
+private:
+    std::vector<std::string>& log;
+};
+
 // The Application with four recording screens, a fake clock and scripted events.
 class LoopTest : public ::testing::Test {
 protected:
@@ -649,6 +666,12 @@ TEST_F(LoopTest, AtRestTheLoopDrawsAFewPicturesASecond)
             passWith({});
         return std::count(log.begin(), log.end(), "0:draw");
     };
+    auto layerPicturesIn = [this](int passes) {
+        log.clear();
+        for (int i = 0; i < passes; ++i)
+            passWith({});
+        return std::count(log.begin(), log.end(), "layer:draw");
+    };
     EXPECT_EQ(picturesIn(30), 30) << "in play, one picture a step";
 
     passWith({windowEvent(sf::Event::LostFocus)});
@@ -658,20 +681,22 @@ TEST_F(LoopTest, AtRestTheLoopDrawsAFewPicturesASecond)
     passWith({windowEvent(sf::Event::GainedFocus)});
     EXPECT_EQ(picturesIn(30), 30);
 
-    // Frozen, the window keeps its picture with the same stripes: nothing random is drawn.
-    module(0).frozenPicture = true;
+    // Under a layer (the pause), the window keeps its picture with the same stripes: nothing
+    // random is drawn.
+    StillLayer still(log);
+    app.openLayer(still);
     passWith({});
     const int nextDraw = std::rand();
     std::srand(static_cast<unsigned>(nextDraw));
     const int expected = std::rand();
     std::srand(static_cast<unsigned>(nextDraw));
-    EXPECT_EQ(picturesIn(30), 30 / mog::restingPictureSteps);
+    EXPECT_EQ(layerPicturesIn(30), 30 / mog::restingPictureSteps);
     EXPECT_EQ(std::rand(), expected) << "a frozen picture draws no new stripe colours";
 
     // A new window size needs a picture at once.
     log.clear();
     passWith({resized(800, 600)});
-    EXPECT_EQ(std::count(log.begin(), log.end(), "0:draw"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "layer:draw"), 1);
 }
 
 TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
@@ -688,7 +713,7 @@ TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
                           "pad.fullscreen = 5\n",
                           complaints);
     ASSERT_TRUE(complaints.empty());
-    app.input.bind(settings.keys, settings.buttons, app.currentModule);
+    app.input.bind(settings.keys, settings.buttons, app.modules[app.currentModule]->keyOwner);
 
     passWith({keyEvent(pressed, sf::Keyboard::A),
               keyEvent(pressed, sf::Keyboard::Left),
@@ -727,7 +752,7 @@ TEST_F(LoopTest, AnActionWithTwoKeysDownStaysHeldUntilBothAreUp)
     };
     std::vector<mog::SettingsComplaint> complaints;
     const mog::Settings settings = mog::readSettings("key.left = Left, A\n", complaints);
-    app.input.bind(settings.keys, settings.buttons, app.currentModule);
+    app.input.bind(settings.keys, settings.buttons, app.modules[app.currentModule]->keyOwner);
     const std::string left = std::to_string(sf::Keyboard::Left);
 
     passWith({keyEvent(pressed, sf::Keyboard::Left), keyEvent(pressed, sf::Keyboard::A)});

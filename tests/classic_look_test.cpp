@@ -46,7 +46,7 @@ std::string stateOf(const mog::Application& app, const mog::Ingame& game)
         << game.keyLeft << game.keyRight << game.keyUp << game.keyDown << " bite " << game.biteTimer << " health "
         << game.health << " hurt " << game.hurtTimer << " leaving " << game.leaving << game.nextModule << game.fadeStep
         << " fade-in " << game.fadeIn << " done " << game.levelDoneTimer << " level " << game.levelIndex << " eaten "
-        << game.eatenCount << " paused " << game.paused << game.pauseKeyHeld;
+        << game.eatenCount << " paused " << game.pauseMenu.open << game.pauseKeyHeld;
     for (const mog::StreetActor& car : game.cars)
         out << " car " << car.x << "," << car.lane << "," << car.speed;
     for (const mog::StreetActor& passerBy : game.passersBy)

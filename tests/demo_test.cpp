@@ -190,7 +190,7 @@ TEST_F(DemoTest, AnyKeyButtonOrLostFocusEndsItAtOnceAndDoesNothingElseOnTheMenu)
         replay.pass({c.press});
         EXPECT_TRUE(game().leaving) << "at once";
         EXPECT_EQ(game().nextModule, mog::MenuModule);
-        EXPECT_FALSE(game().paused);
+        EXPECT_FALSE(game().pauseMenu.open);
         EXPECT_EQ(menu().fadeIn, mog::fadeSteps) << "the menu is entered as the game fades out";
         for (int i = 0; i < 200 && !(current() == mog::MenuModule && menu().stage == 6); ++i)
             replay.pass({c.repeat});

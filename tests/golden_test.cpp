@@ -224,7 +224,7 @@ TEST_F(GoldenPicture, PauseMenu)
     reachGame();
     replay.runUntil(replay.steps + 20);
     replay.tap(sf::Keyboard::P);
-    ASSERT_TRUE(game().paused);
+    ASSERT_TRUE(game().pauseMenu.open);
     expectGolden("pause_menu_classic");
 }
 
@@ -438,7 +438,7 @@ protected:
         ASSERT_TRUE(
             passUntil([&] { return objective.shownChars == static_cast<std::int32_t>(objective.text.size()); }));
         replay.tap(pauseKey);
-        ASSERT_TRUE(game().paused);
+        ASSERT_TRUE(game().pauseMenu.open);
     }
 };
 
@@ -470,7 +470,7 @@ TEST_F(GoldenBoundKeys, TheKeysGiveWayToTheMenu)
     replay.tap(sf::Keyboard::P);
     replay.tap(sf::Keyboard::Backslash);
     replay.tap(sf::Keyboard::Backslash);
-    ASSERT_EQ(game().pauseChoice, mog::Ingame::LeaveItem);
+    ASSERT_EQ(game().pauseMenu.choice, mog::PauseMenu::LeaveItem);
     expectGolden("pause_menu_without_keys");
 }
 
@@ -522,9 +522,9 @@ TEST_F(GoldenNewLook, ObjectiveWhilePaused)
     reachOneKindLevel();
     replay.runUntil(replay.steps + 20);
     replay.tap(sf::Keyboard::P);
-    ASSERT_TRUE(game().paused);
+    ASSERT_TRUE(game().pauseMenu.open);
     replay.runUntil(replay.steps + 600);
-    ASSERT_TRUE(game().paused);
+    ASSERT_TRUE(game().pauseMenu.open);
     expectGolden("new_look_paused_objective");
 }
 
@@ -541,7 +541,7 @@ TEST_F(GoldenNewLook, PauseMenuWithOptionsChosen)
     replay.runUntil(replay.steps + 20);
     replay.tap(sf::Keyboard::P);
     replay.tap(sf::Keyboard::Down);
-    ASSERT_EQ(game().pauseChoice, mog::Ingame::OptionsItem);
+    ASSERT_EQ(game().pauseMenu.choice, mog::PauseMenu::OptionsItem);
     expectGolden("pause_menu_options_chosen");
 }
 

@@ -56,7 +56,11 @@ protected:
         sf::RenderTexture target;
         EXPECT_TRUE(target.create(width, height));
         target.clear(sf::Color::Black);
-        game->draw(target);
+        // The pause, once open, draws the picture in the game's place, as in the loop.
+        if (game->pauseMenu.open)
+            game->pauseMenu.draw(target);
+        else
+            game->draw(target);
         target.display();
         return target.getTexture().copyToImage();
     }
@@ -702,7 +706,7 @@ TEST_F(ProgressDrawTest, ThePausedObjectiveFitsTheCanvasWithLongKeyNames)
     app.settings.keys[3] = {sf::Keyboard::Backslash};
     app.settings.keys[4] = {sf::Keyboard::Semicolon};
     game->levelIndex = 3;
-    game->paused = true;
+    game->setPaused(true);
     // The paused sign stands over the canvas as the street left it: black, as the target.
     app.canvas.clear(sf::Color::Black);
     const sf::IntRect box = inkedBox();

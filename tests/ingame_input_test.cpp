@@ -114,10 +114,11 @@ TEST_F(IngameTest, EscapeLeavesARunPausedInTheFadeIn)
     game->enter();
     update(4);
     game->handleEvent(windowEvent(sf::Event::LostFocus));
-    ASSERT_TRUE(game->paused);
+    ASSERT_TRUE(game->pauseMenu.open);
     ASSERT_NE(game->fadeIn, 0);
     log.clear();
-    press(sf::Keyboard::Escape);
+    // The pause, open over the game, takes the keys.
+    game->pauseMenu.handleEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
     EXPECT_TRUE(game->leaving);
     EXPECT_EQ(game->nextModule, MenuModule);
     EXPECT_EQ(log, std::vector<std::string>{"1:enter"});

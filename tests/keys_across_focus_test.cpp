@@ -74,7 +74,7 @@ TEST_F(KeysHeldAcrossFocus, EscapeFromAnotherWindowDoesNotLeaveThePausedRun)
     escapeHeldIntoTheWindow();
     EXPECT_EQ(current(), mog::IngameModule);
     EXPECT_FALSE(game().leaving);
-    EXPECT_TRUE(game().paused) << "the lost focus paused it";
+    EXPECT_TRUE(game().pauseMenu.open) << "the lost focus paused it";
     replay.tap(sf::Keyboard::Escape);
     EXPECT_TRUE(game().leaving) << "a fresh press leaves";
 }

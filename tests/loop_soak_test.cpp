@@ -327,7 +327,7 @@ private:
             else
                 release(event.key.code);
         }
-        if (game.paused && chance(10))
+        if (game.pauseMenu.open && chance(10))
             press(sf::Keyboard::P);
         else if (chance(200))
             press(chance(20) ? sf::Keyboard::Escape : keys[random() % keys.size()]);
@@ -401,8 +401,8 @@ std::string inputState(const Application& app)
     const auto& game = static_cast<const Ingame&>(*app.modules[IngameModule]);
     std::ostringstream state;
     state << app.currentModule << ' ' << intro.leaving << intro.fadeStep << ' ' << menu.selectedItem << menu.leaving
-          << ' ' << game.leaving << game.paused << game.keyLeft << game.keyRight << game.keyUp << game.keyDown << ' '
-          << game.biteTimer << ' ' << game.cars.size() << ' ' << app.soundSwitch.muted << app.options.open;
+          << ' ' << game.leaving << game.pauseMenu.open << game.keyLeft << game.keyRight << game.keyUp << game.keyDown
+          << ' ' << game.biteTimer << ' ' << game.cars.size() << ' ' << app.soundSwitch.muted << app.options.open;
     return state.str();
 }
 
@@ -542,7 +542,7 @@ TEST(Soak, TheRealLoopAgreesWithThePlayersHandsAndStaysBounded)
         ++person.tally.passes;
 
         ++screens[app.currentModule];
-        person.tally.pausedPasses += app.currentModule == IngameModule && game.paused;
+        person.tally.pausedPasses += app.currentModule == IngameModule && game.pauseMenu.open;
         person.tally.optionsPasses += app.options.open;
         person.tally.backgroundPasses += !person.desk.focused;
         if (app.currentModule == IngameModule && !game.leaving) {

@@ -471,7 +471,7 @@ TEST_F(OptionsInPlay, AKeyHeldThroughThemDoesNotOpenThemAgain)
         SCOPED_TRACE("Return on \"Options\" in the pause menu");
         holdThrough(sf::Keyboard::Return);
     }
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
 }
 
 TEST_F(OptionsInPlay, ThePauseKeyOpensNothingBeforeTheMenusItemsAreUp)
@@ -507,7 +507,7 @@ TEST_F(OptionsInPlay, TheMenuBehindStandsStillAndNeverStartsItsDemo)
 TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
 {
     pauseOnOptions();
-    ASSERT_TRUE(game().paused);
+    ASSERT_TRUE(game().pauseMenu.open);
     const sf::Image pauseMenu = replay.picture();
     replay.tap(sf::Keyboard::Return);
     ASSERT_TRUE(options().open) << "\"Options\" on the pause menu opens them";
@@ -520,7 +520,7 @@ TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
     replay.pass({mog::test::windowEvent(sf::Event::GainedFocus)});
     tapTimes(sf::Keyboard::Down, 2);
     EXPECT_TRUE(options().open);
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
     EXPECT_EQ(mog::test::randCalls(), drawsBefore) << "nothing is drawn at random behind the options";
     EXPECT_EQ(game().passersBy.size(), passersBy);
     EXPECT_EQ(game().monsterX, monsterX);
@@ -528,13 +528,13 @@ TEST_F(OptionsInPlay, OpenedFromThePauseTheGameStaysPausedWhateverTheFocusDoes)
     replay.tap(sf::Keyboard::Escape);
     EXPECT_FALSE(options().open);
     ASSERT_EQ(replay.app.currentModule, mog::IngameModule) << "the Escape that closed the options left the run";
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
     replay.pass();
     const sf::Image after = replay.picture();
     EXPECT_TRUE(std::equal(after.getPixelsPtr(), after.getPixelsPtr() + 167 * 92 * 4, pauseMenu.getPixelsPtr()))
         << "the pause menu is drawn as it was, with nothing of the options";
     replay.tap(sf::Keyboard::P);
-    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(game().pauseMenu.open);
 }
 
 // Over the paused game, the pause's white text shows through the options only as a shade too
@@ -768,12 +768,12 @@ TEST_F(OptionsInPlay, MenusKeepTheirOwnKeysUnlessAnotherMenuActionHasThem)
     replay.tap(sf::Keyboard::Return);
     ASSERT_TRUE(replay.passUntil([&] { return replay.app.currentModule == mog::IngameModule && game().fadeIn == 0; }));
     replay.tap(sf::Keyboard::P);
-    ASSERT_TRUE(game().paused);
+    ASSERT_TRUE(game().pauseMenu.open);
     replay.tap(sf::Keyboard::Down);
     replay.tap(sf::Keyboard::Up);
-    EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem) << "and on the pause's menu";
+    EXPECT_EQ(game().pauseMenu.choice, mog::PauseMenu::PlayOnItem) << "and on the pause's menu";
     replay.tap(sf::Keyboard::Return);
-    ASSERT_FALSE(game().paused);
+    ASSERT_FALSE(game().pauseMenu.open);
     replay.press(sf::Keyboard::Up);
     EXPECT_FALSE(game().keyUp) << "in play, Up is bite's";
     replay.release(sf::Keyboard::Up);

@@ -87,8 +87,8 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
     ASSERT_FALSE(game().passersBy.empty());
     ASSERT_EQ(theme(), sf::SoundSource::Playing);
     replay.tap(sf::Keyboard::P);
-    ASSERT_TRUE(game().paused);
-    EXPECT_TRUE(game().frozen());
+    ASSERT_TRUE(game().pauseMenu.open);
+    EXPECT_EQ(replay.app.layers.back(), &game().pauseMenu) << "the pause stands over the game";
     EXPECT_EQ(theme(), sf::SoundSource::Paused);
     const std::string before = snapshot(game());
     const sf::Image picture = replay.picture();
@@ -108,7 +108,7 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
 
     // P again: the theme and the street go on, with Left still held.
     passes(1, {keyEvent(released, sf::Keyboard::P), keyEvent(pressed, sf::Keyboard::P)});
-    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(game().pauseMenu.open);
     EXPECT_EQ(theme(), sf::SoundSource::Playing);
     passes(30);
     EXPECT_NE(snapshot(game()), before);
@@ -118,27 +118,27 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
 TEST_F(PauseTest, AHeldPTogglesOnlyOnce)
 {
     passes(20, {keyEvent(pressed, sf::Keyboard::P)});
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
     replay.release(sf::Keyboard::P);
     passes(20, {keyEvent(pressed, sf::Keyboard::P)});
-    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(game().pauseMenu.open);
 }
 
 TEST_F(PauseTest, ALostFocusPausesUntilP)
 {
     replay.pass({windowEvent(sf::Event::LostFocus)});
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
     const std::string before = snapshot(game());
     replay.pass({windowEvent(sf::Event::GainedFocus)});
     passes(60);
-    EXPECT_TRUE(game().paused) << "back in focus, the game waits for P";
+    EXPECT_TRUE(game().pauseMenu.open) << "back in focus, the game waits for P";
     EXPECT_EQ(snapshot(game()), before);
     replay.tap(sf::Keyboard::P);
-    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(game().pauseMenu.open);
 
     // Away and back within one pass: still a loss of focus.
     replay.pass({windowEvent(sf::Event::LostFocus), windowEvent(sf::Event::GainedFocus)});
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
 }
 
 TEST_F(PauseTest, AKeyLetGoInAnotherWindowDoesNotKeepTheMonsterWalking)
@@ -164,10 +164,10 @@ TEST_F(PauseTest, APadPulledOutLetsGoOfWhatItHolds)
 
     // Pulled out with its pause button held, it leaves the keyboard's P working.
     replay.pass({padConnection(true), padButton(true, mog::PadButtons::pause)});
-    ASSERT_TRUE(game().paused);
+    ASSERT_TRUE(game().pauseMenu.open);
     replay.pass({padConnection(false)});
     replay.tap(sf::Keyboard::P);
-    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(game().pauseMenu.open);
 }
 
 TEST_F(PauseTest, AnEscapeLetGoOfAfterTheFocusCameBackPlaysOn)
@@ -278,25 +278,25 @@ TEST_F(PauseMenuTest, EachItemDoesWhatItSays)
         SCOPED_TRACE(c.item);
         replay.press(sf::Keyboard::Left);
         replay.tap(sf::Keyboard::P);
-        ASSERT_TRUE(game().paused);
-        EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem) << "each pause starts on the first item";
+        ASSERT_TRUE(game().pauseMenu.open);
+        EXPECT_EQ(game().pauseMenu.choice, mog::PauseMenu::PlayOnItem) << "each pause starts on the first item";
         SoundLog sounds(replay.app.sounds);
         for (int i = 0; i < c.downs; ++i)
             replay.tap(sf::Keyboard::Down);
-        ASSERT_EQ(mog::pauseItems[static_cast<std::size_t>(game().pauseChoice)], c.item);
+        ASSERT_EQ(mog::pauseItems[static_cast<std::size_t>(game().pauseMenu.choice)], c.item);
         replay.tap(sf::Keyboard::Return);
         std::string expectedSounds;
         for (int i = 0; i < c.downs; ++i)
             expectedSounds += moveSound;
         EXPECT_EQ(sounds.startedSinceLastLook(), expectedSounds + chooseSound);
-        EXPECT_EQ(game().paused, c.paused);
+        EXPECT_EQ(game().pauseMenu.open, c.paused);
         EXPECT_EQ(replay.app.options.open, c.optionsOpen);
         EXPECT_EQ(game().keyLeft, c.leftHeld);
         EXPECT_EQ(game().leaving, c.leaving);
         replay.release(sf::Keyboard::Left);
         if (replay.app.options.open)
             replay.tap(sf::Keyboard::Escape);
-        if (game().paused)
+        if (game().pauseMenu.open)
             replay.tap(sf::Keyboard::P);
     }
     EXPECT_FALSE(replay.app.records.run) << "the run is over";
@@ -313,18 +313,18 @@ TEST_F(PauseMenuTest, UpAndDownStopAtTheEnds)
     replay.tap(sf::Keyboard::P);
     SoundLog sounds(replay.app.sounds);
     const std::pair<sf::Keyboard::Key, std::int32_t> moves[] = {
-        {sf::Keyboard::Up, mog::Ingame::PlayOnItem},
-        {sf::Keyboard::Down, mog::Ingame::OptionsItem},
-        {sf::Keyboard::Down, mog::Ingame::LeaveItem},
-        {sf::Keyboard::Down, mog::Ingame::LeaveItem},
-        {sf::Keyboard::Up, mog::Ingame::OptionsItem},
+        {sf::Keyboard::Up, mog::PauseMenu::PlayOnItem},
+        {sf::Keyboard::Down, mog::PauseMenu::OptionsItem},
+        {sf::Keyboard::Down, mog::PauseMenu::LeaveItem},
+        {sf::Keyboard::Down, mog::PauseMenu::LeaveItem},
+        {sf::Keyboard::Up, mog::PauseMenu::OptionsItem},
     };
     std::string expectedSounds;
-    std::int32_t choice = game().pauseChoice;
+    std::int32_t choice = game().pauseMenu.choice;
     for (const auto& [key, chosen] : moves) {
         const sf::Image before = replay.picture();
         replay.tap(key);
-        EXPECT_EQ(game().pauseChoice, chosen);
+        EXPECT_EQ(game().pauseMenu.choice, chosen);
         EXPECT_EQ(pictureEquals(before), chosen == choice);
         if (chosen != choice)
             expectedSounds += moveSound;
@@ -342,12 +342,12 @@ TEST_F(PauseMenuTest, AReturnHeldFromPlayChoosesNothingWithItsRepeats)
     SoundLog sounds(replay.app.sounds);
     // About two seconds of the key's auto-repeat.
     passes(60, {keyEvent(pressed, sf::Keyboard::Return)});
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
     replay.release(sf::Keyboard::Return);
-    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(game().pauseMenu.open);
     EXPECT_EQ(sounds.startedSinceLastLook(), "");
     replay.press(sf::Keyboard::Return);
-    EXPECT_FALSE(game().paused) << "a fresh press plays on";
+    EXPECT_FALSE(game().pauseMenu.open) << "a fresh press plays on";
     EXPECT_EQ(sounds.startedSinceLastLook(), chooseSound);
 }
 
@@ -361,7 +361,7 @@ TEST_F(PauseMenuTest, TheReturnThatPlaysOnCallsNoCarWithItsRepeats)
     replay.tap(sf::Keyboard::P);
     SoundLog sounds(replay.app.sounds);
     replay.press(sf::Keyboard::Return);
-    ASSERT_FALSE(game().paused);
+    ASSERT_FALSE(game().pauseMenu.open);
     passes(30, {keyEvent(pressed, sf::Keyboard::Return)});
     replay.release(sf::Keyboard::Return);
     EXPECT_EQ(sounds.startedSinceLastLook(), chooseSound);
@@ -379,7 +379,7 @@ TEST_F(PauseMenuTest, UpAndDownWhilePausedMoveOnlyTheMenu)
         passes(1, {keyEvent(pressed, key)});
         passes(10, {keyEvent(pressed, key)});
         replay.tap(sf::Keyboard::P);
-        ASSERT_FALSE(game().paused);
+        ASSERT_FALSE(game().pauseMenu.open);
         EXPECT_FALSE(game().keyUp);
         EXPECT_FALSE(game().keyDown);
         const std::int32_t x = game().monsterX;
@@ -405,7 +405,7 @@ TEST_F(PauseMenuTest, AnUpOrDownHeldFromPlayLeavesTheMenuAlone)
         replay.tap(sf::Keyboard::P);
         SoundLog sounds(replay.app.sounds);
         passes(30, {keyEvent(pressed, key)});
-        EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem);
+        EXPECT_EQ(game().pauseMenu.choice, mog::PauseMenu::PlayOnItem);
         EXPECT_EQ(sounds.startedSinceLastLook(), "");
         EXPECT_TRUE(held);
         replay.release(key);
@@ -421,10 +421,10 @@ TEST_F(PauseMenuTest, PAndEscapeActWhereverTheMenuStands)
     replay.tap(sf::Keyboard::P);
     replay.tap(sf::Keyboard::Down);
     replay.tap(sf::Keyboard::P);
-    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(game().pauseMenu.open);
     EXPECT_FALSE(replay.app.options.open);
     replay.tap(sf::Keyboard::P);
-    EXPECT_EQ(game().pauseChoice, mog::Ingame::PlayOnItem);
+    EXPECT_EQ(game().pauseMenu.choice, mog::PauseMenu::PlayOnItem);
     replay.tap(sf::Keyboard::Down);
     replay.tap(sf::Keyboard::Escape);
     EXPECT_TRUE(game().leaving);

@@ -119,7 +119,7 @@ TEST_F(Taps, TwoTapsBetweenTwoStepsMoveEveryMenuTwice)
     startPlaying();
     replay.tap(sf::Keyboard::P);
     replay.pass(twoDowns);
-    EXPECT_EQ(game().pauseChoice, mog::Ingame::LeaveItem);
+    EXPECT_EQ(game().pauseMenu.choice, mog::PauseMenu::LeaveItem);
     replay.tap(sf::Keyboard::Up);
     replay.tap(sf::Keyboard::Return);
     ASSERT_TRUE(replay.app.options.open);

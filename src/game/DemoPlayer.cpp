@@ -316,7 +316,7 @@ void tap(std::vector<sf::Event>& events, sf::Keyboard::Key key)
 std::vector<sf::Event> DemoPlayer::act(const Ingame& game) const
 {
     std::vector<sf::Event> events;
-    if (game.fadeIn != 0 || game.leaving || game.paused)
+    if (game.fadeIn != 0 || game.leaving || game.pauseMenu.open)
         return events;
     const Wish wish = decide(game);
     // What it holds is what the game says is held.

@@ -83,12 +83,11 @@ void Ingame::enter()
     levelDoneTimer = 0;
     floatingTexts.clear();
     eatenCount = 0;
-    paused = false;
+    if (pauseMenu.open)
+        pauseMenu.close();
     pauseKeyHeld = false;
-    pauseChoice = PlayOnItem;
     returnKeyHeld = false;
     returnPlayedOn = false;
-    pausedStreet.reset();
     demo = false;
     demoSteps = 0;
     tutorial = Tutorial(*this);

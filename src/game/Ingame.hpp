@@ -2,6 +2,7 @@
 
 #include "game/DemoPlayer.hpp"
 #include "game/FloatingText.hpp"
+#include "game/PauseMenu.hpp"
 #include "game/StreetActor.hpp"
 #include "game/Tables.hpp"
 #include "game/Tutorial.hpp"
@@ -26,9 +27,6 @@ constexpr std::int32_t levelDoneSteps = 209;
 // congratulation for this many steps before the demo ends.
 constexpr std::int32_t demoLength = 1800;
 constexpr std::int32_t demoCelebrationSteps = 60;
-// The first line of the sign while the game is paused, and the menu under it.
-inline const std::string pausedLine = "Paused";
-inline const std::array<std::string, 3> pauseItems = {"Play on", "Options", "Leave the run"};
 // The health bar's place on the canvas when it is not shaking.
 inline const sf::Vector2f lifebarPosition(5, 5);
 
@@ -75,22 +73,15 @@ public:
     std::int32_t levelDoneTimer = 0;
     std::int32_t levelIndex = 0;
     std::int32_t eatenCount = 0;
-    // P stops the game where it stands, and so does losing the focus; P plays on, and so does
-    // the pause's menu.
-    bool paused = false;
+    // P stops the game where it stands, and so does losing the focus: the pause opens over it.
+    // P plays on, and so does the pause's menu.
+    PauseMenu pauseMenu{*this};
     bool pauseKeyHeld = false;
-    // The pause's menu, in the order of pauseItems, and the item chosen; each pause starts on the
-    // first.
-    enum PauseItem : std::int32_t { PlayOnItem = 0, OptionsItem = 1, LeaveItem = 2 };
-    std::int32_t pauseChoice = PlayOnItem;
     // Return takes a pause item only when pressed afresh, never by the repeats of a Return held
     // on from play, where it calls a car on every repeat.
     bool returnKeyHeld = false;
     // The Return that chose "Play on" was that choice and no more: held on, it calls no car.
     bool returnPlayedOn = false;
-    // The street as the pause found it, under the paused sign on every paused picture: whatever
-    // covers the canvas meanwhile, the paused picture stays the same.
-    std::optional<sf::Texture> pausedStreet;
     // The title theme that plays on under the game; it pauses with the game.
     sf::Music* theme = nullptr;
     // The game plays itself for the idle title menu: the player's own input only ends it,
@@ -101,7 +92,8 @@ public:
     // Watches the game and draws its hints and the demo's captions; the game never reads it.
     Tutorial tutorial;
 
-    Ingame() = default;
+    // The game's steps ask which keys are held: a tap between two of them is held for one.
+    Ingame() { keyOwner.holdsTaps = true; }
     // Sprites point into this object's own textures.
     Ingame(const Ingame&) = delete;
     Ingame& operator=(const Ingame&) = delete;
@@ -112,8 +104,6 @@ public:
     bool handleEvent(const sf::Event& event) override;
     bool update(std::int64_t stepMicroseconds) override;
     void draw(sf::RenderTarget& target) override;
-    bool frozen() const override;
-    bool showsAMenu() const override;
 
     void spawnCar();
     void callCar();
@@ -156,11 +146,10 @@ public:
     const LevelSpec& level() const;
 
 private:
+    // The pause passes play's keys on to the game and writes with the game's letters.
+    friend class PauseMenu;
+
     void handleInput(const sf::Event& event);
-    // Up, Down and Return while paused; false for any other key.
-    bool takePauseMenuKey(sf::Keyboard::Key key, bool pressed, bool freshPress);
-    void choosePauseItem(std::int32_t item);
-    void takePauseItem();
     void leaveRun();
     bool endsDemo(const sf::Event& event) const;
     bool demoOver() const;
@@ -195,17 +184,6 @@ private:
     void drawWantedKind(sf::RenderTarget& target, int x);
     void drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y);
     void drawFades(sf::RenderTarget& target);
-    void drawPausedStreet(sf::RenderTarget& target);
-    // A black box with a white frame in the middle of the canvas; its top left corner.
-    sf::Vector2i drawPauseBox(sf::RenderTarget& target, int width, int height);
-    void drawPauseItem(sf::RenderTarget& target, std::int32_t item, int y);
-    int pauseItemWidth(std::int32_t item) const;
-    // The left edge of a line centred on the canvas.
-    int centredLeft(const std::string& line) const;
-    void drawPauseSign(sf::RenderTarget& target);
-    void drawPausedObjective(sf::RenderTarget& target);
-    // The paused sign's lines above the menu, in groups.
-    std::vector<std::vector<std::string>> pausedObjective() const;
     void drawDemoSign(sf::RenderTarget& target);
     void drawBoxedDemoSign(sf::RenderTarget& target);
 };

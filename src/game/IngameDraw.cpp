@@ -75,14 +75,6 @@ const sf::Vector2f unmirrored(1, 1);
 
 void Ingame::draw(sf::RenderTarget& target)
 {
-    if (paused) {
-        drawPausedStreet(target);
-        if (app->settings.classic)
-            drawPauseSign(target);
-        else
-            drawPausedObjective(target);
-        return;
-    }
     backSprite.setPosition(static_cast<float>(scrollX), 0);
     target.draw(backSprite);
     drawPassersBy(target, farLane, backSidewalkY);

@@ -1,7 +1,6 @@
 #include "game/Ingame.hpp"
 
 #include "game/StreetRules.hpp"
-#include "input/ChoiceList.hpp"
 #include "shell/Application.hpp"
 
 namespace mog {
@@ -28,23 +27,18 @@ void Ingame::handleInput(const sf::Event& event)
     const bool pressed = event.type == sf::Event::KeyPressed;
     if (!pressed && event.type != sf::Event::KeyReleased)
         return;
-    // P works in the fade-in too, which a lost focus may have paused.
+    // P works in the fade-in too.
     if (event.key.code == sf::Keyboard::P) {
         if (pressed && !pauseKeyHeld)
-            setPaused(!paused);
+            setPaused(true);
         pauseKeyHeld = pressed;
         return;
     }
-    const bool freshReturn = event.key.code == chooseKey && pressed && !returnKeyHeld;
     if (event.key.code == chooseKey) {
         returnKeyHeld = pressed;
         returnPlayedOn = returnPlayedOn && pressed;
     }
-    // The menu works in the fade-in too, which the pause holds still.
-    if (paused && takePauseMenuKey(event.key.code, pressed, freshReturn))
-        return;
-    // Paused, Escape leaves even in the fade-in.
-    if (fadeIn != 0 && !(paused && event.key.code == sf::Keyboard::Escape))
+    if (fadeIn != 0)
         return;
     switch (event.key.code) {
     case sf::Keyboard::Left:
@@ -60,13 +54,13 @@ void Ingame::handleInput(const sf::Event& event)
         keyDown = pressed;
         break;
     case sf::Keyboard::Space:
-        if (pressed && !paused && atHole && biteTimer == 0) {
+        if (pressed && atHole && biteTimer == 0) {
             biteTimer = biteLength;
             app->sounds.play(Effect::Bite);
         }
         break;
     case sf::Keyboard::Return:
-        if (pressed && !paused && !returnPlayedOn)
+        if (pressed && !returnPlayedOn)
             callCar();
         break;
     case sf::Keyboard::Escape:
@@ -78,61 +72,22 @@ void Ingame::handleInput(const sf::Event& event)
     }
 }
 
-// Up and Down move through the items, without wrapping round, and Return takes the chosen one.
-// An Up or Down held on from play keeps steering the monster once play goes on: its repeats
-// move nothing here. A release lets go of the key for the monster as well.
-bool Ingame::takePauseMenuKey(sf::Keyboard::Key key, bool pressed, bool freshPress)
+// The pause opens over the game, which stands still under it, and takes the keys held now with
+// it; closing, it hands them back. The title theme pauses with the game.
+void Ingame::setPaused(bool pause)
 {
-    switch (key) {
-    case sf::Keyboard::Up:
-        if (pressed && !keyUp)
-            choosePauseItem(pauseChoice - 1);
-        keyUp = keyUp && pressed;
-        return true;
-    case sf::Keyboard::Down:
-        if (pressed && !keyDown)
-            choosePauseItem(pauseChoice + 1);
-        keyDown = keyDown && pressed;
-        return true;
-    case chooseKey:
-        if (freshPress)
-            takePauseItem();
-        return true;
-    default:
-        return false;
+    if (pause && !pauseMenu.open) {
+        pauseMenu.choice = PauseMenu::PlayOnItem;
+        context->openLayer(pauseMenu);
     }
-}
-
-// Only a choice that really moves makes a sound, as on the title menu. The paused picture,
-// drawn only now and then, shows the move at once.
-void Ingame::choosePauseItem(std::int32_t item)
-{
-    if (!moveChoice(pauseChoice, item, PlayOnItem, LeaveItem))
+    if (!pause && pauseMenu.open)
+        pauseMenu.close();
+    if (!theme)
         return;
-    app->sounds.play(Effect::MenuMove);
-    context->showAtOnce();
-}
-
-void Ingame::takePauseItem()
-{
-    app->sounds.play(Effect::MenuChoose);
-    switch (pauseChoice) {
-    case PlayOnItem:
-        setPaused(false);
-        returnPlayedOn = true;
-        break;
-    case OptionsItem:
-        // The keys held now, this Return among them, belong to no screen once the options open:
-        // their releases come nowhere, and back in play a key still held does nothing until
-        // pressed again.
-        keyLeft = keyRight = keyUp = keyDown = false;
-        returnKeyHeld = false;
-        context->openOptions();
-        break;
-    default:
-        leaveRun();
-        break;
-    }
+    if (pause && theme->getStatus() == sf::SoundSource::Playing)
+        theme->pause();
+    else if (!pause && theme->getStatus() == sf::SoundSource::Paused)
+        theme->play();
 }
 
 // The run ends and is recorded, and the game goes back to the title menu.

@@ -22,7 +22,7 @@ bool Ingame::update(std::int64_t)
     // A game that runs in the background (it may have started there) waits for the player.
     if (!context->focused && !leaving)
         setPaused(true);
-    if (paused)
+    if (pauseMenu.open)
         return false;
     if (fadeIn != 0) {
         --fadeIn;

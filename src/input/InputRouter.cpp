@@ -39,7 +39,7 @@ bool InputRouter::isPlayerInput(const sf::Event& event)
 }
 
 RoutedInput InputRouter::bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons,
-                              std::int32_t screen)
+                              const KeyOwner& screen)
 {
     RoutedInput routed;
     gamepad.buttonKeys = GamepadMapper::buttonKeysFor(buttons);
@@ -53,7 +53,7 @@ RoutedInput InputRouter::bind(const Bindings<sf::Keyboard::Key>& keys, const Bin
     return routed;
 }
 
-RoutedInput InputRouter::route(const sf::Event& event, std::int32_t screen)
+RoutedInput InputRouter::route(const sf::Event& event, const KeyOwner& screen)
 {
     RoutedInput routed;
     routed.playerActed = isPlayerInput(event);
@@ -72,7 +72,7 @@ RoutedInput InputRouter::route(const sf::Event& event, std::int32_t screen)
     return routed;
 }
 
-RoutedInput InputRouter::repeatArrows(sf::Time elapsed, std::int32_t screen)
+RoutedInput InputRouter::repeatArrows(sf::Time elapsed, const KeyOwner& screen)
 {
     RoutedInput routed;
     for (const sf::Event& key : gamepad.repeatArrows(elapsed))
@@ -80,7 +80,7 @@ RoutedInput InputRouter::repeatArrows(sf::Time elapsed, std::int32_t screen)
     return routed;
 }
 
-RoutedInput InputRouter::stepRun(std::int32_t screen)
+RoutedInput InputRouter::stepRun(const KeyOwner& screen)
 {
     RoutedInput routed;
     toScreen(tappedKeys.stepRun(), screen, routed);
@@ -92,7 +92,12 @@ void InputRouter::disownHeldKeys()
     heldKeys.disownAll();
 }
 
-RoutedInput InputRouter::letGoOfKeysDown(std::int32_t screen)
+void InputRouter::handHeldKeys(const KeyOwner& from, const KeyOwner& to)
+{
+    heldKeys.handOver(from, to);
+}
+
+RoutedInput InputRouter::letGoOfKeysDown(const KeyOwner& screen)
 {
     for (std::size_t key = 0; key < outsideUntilUp.size(); ++key)
         outsideUntilUp[key] = outsideUntilUp[key] || keyBindings.held[key];
@@ -111,7 +116,7 @@ void InputRouter::keepOutsideUntilUp(const sf::Event& event)
 }
 
 // The releases of the keys held now will go to another window: the screen gets them here.
-void InputRouter::loseFocus(std::int32_t screen, RoutedInput& routed)
+void InputRouter::loseFocus(const KeyOwner& screen, RoutedInput& routed)
 {
     focused = false;
     for (std::size_t key = 0; key < downAtLoss.size(); ++key)
@@ -186,7 +191,7 @@ bool InputRouter::heldOutside(const sf::Event& event)
 // of a key that went down on another screen would let the next repeat act here as a new press:
 // it is no release while the keyboard says the key is down. The screen a key went down on gets
 // every release, as a fast tap there must.
-bool InputRouter::halfOfARepeat(const sf::Event& event, const sf::Event& translated, std::int32_t screen) const
+bool InputRouter::halfOfARepeat(const sf::Event& event, const sf::Event& translated, const KeyOwner& screen) const
 {
     return event.type == sf::Event::KeyReleased && isKnownKeyEvent(event) && isKnownKeyEvent(translated) &&
         heldKeys.heldElsewhere(translated.key.code, screen) && keyIsDown(event.key.code);
@@ -202,16 +207,16 @@ bool InputRouter::fromOutside(const sf::Event& event) const
 }
 
 // Hands a key of the game's to the window or to the screen it belongs to.
-void InputRouter::pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed)
+void InputRouter::pass(const sf::Event& event, const KeyOwner& screen, RoutedInput& routed)
 {
     if (isWindowKey(event)) {
         takeWindowKey(event, routed);
         return;
     }
-    toScreen(tappedKeys.pass(event, screen == tapsHeldOn), screen, routed);
+    toScreen(tappedKeys.pass(event, screen.holdsTaps), screen, routed);
 }
 
-void InputRouter::toScreen(const std::vector<sf::Event>& events, std::int32_t screen, RoutedInput& routed)
+void InputRouter::toScreen(const std::vector<sf::Event>& events, const KeyOwner& screen, RoutedInput& routed)
 {
     for (const sf::Event& event : events) {
         if (heldKeys.admit(event, screen))

@@ -4,6 +4,7 @@
 #include "input/GamepadMapper.hpp"
 #include "input/HeldKeys.hpp"
 #include "input/KeyBindings.hpp"
+#include "input/KeyOwner.hpp"
 #include "input/RoutedInput.hpp"
 #include "input/TappedKeys.hpp"
 
@@ -30,10 +31,6 @@ public:
     // The window events read along with the one being routed and waiting behind it. A gain of
     // focus handled late has the keys' events since the gain here.
     std::vector<sf::Event> waiting;
-    // The screen whose steps ask which keys are held (the game): a tap there between two steps
-    // is held for the next one. The others act on presses, and take a release as the player's
-    // input the moment it comes.
-    std::int32_t tapsHeldOn = -1;
     // Whether a key is down now, asked when the window gains the focus and of a release that may
     // be half of a repeat; tests fake the keyboard.
     std::function<bool(sf::Keyboard::Key)> keyIsDown;
@@ -48,22 +45,25 @@ public:
 
     // The keys and buttons the player gave the actions. When the keys change, those held now
     // would stand for other actions: they belong to no screen until let go (letGoOfKeysDown).
-    RoutedInput bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons, std::int32_t screen);
+    RoutedInput bind(const Bindings<sf::Keyboard::Key>& keys, const Bindings<unsigned>& buttons,
+                     const KeyOwner& screen);
     // Whether the key or pad event comes from outside the game, as play sees it: a key that
     // belongs to no screen until it is let go, or a pad in the background.
     bool fromOutside(const sf::Event& event) const;
     // What the window event comes to while the screen `screen` is the current one.
-    RoutedInput route(const sf::Event& event, std::int32_t screen);
+    RoutedInput route(const sf::Event& event, const KeyOwner& screen);
     // The repeated arrow presses of the leaning sticks, as time goes by.
-    RoutedInput repeatArrows(sf::Time elapsed, std::int32_t screen);
+    RoutedInput repeatArrows(sf::Time elapsed, const KeyOwner& screen);
     // A step has run: the releases of the keys tapped before it (TappedKeys).
-    RoutedInput stepRun(std::int32_t screen);
+    RoutedInput stepRun(const KeyOwner& screen);
     // The options open over the screen: the keys held now do nothing more, there or on the
     // screen once the options close, until pressed again.
     void disownHeldKeys();
+    // The keys held on `from` go on for `to`: their repeats and releases go there now.
+    void handHeldKeys(const KeyOwner& from, const KeyOwner& to);
     // The player's keys down now belong to no screen until they are let go, as if they had
     // gone down in another window: the screen `screen` gets their releases now.
-    RoutedInput letGoOfKeysDown(std::int32_t screen);
+    RoutedInput letGoOfKeysDown(const KeyOwner& screen);
     // A layer took this key press for itself (a wait for a key): its repeats and its release
     // go nowhere.
     void keepOutsideUntilUp(const sf::Event& event);
@@ -83,14 +83,14 @@ private:
     // The window's own keys held now, by the key they stand for.
     std::array<bool, sf::Keyboard::KeyCount> windowKeysDown{};
 
-    void loseFocus(std::int32_t screen, RoutedInput& routed);
+    void loseFocus(const KeyOwner& screen, RoutedInput& routed);
     void gainFocus();
     void markHeldThroughWaiting();
     bool heldOutside(const sf::Event& event);
-    bool halfOfARepeat(const sf::Event& event, const sf::Event& translated, std::int32_t screen) const;
-    void pass(const sf::Event& event, std::int32_t screen, RoutedInput& routed);
+    bool halfOfARepeat(const sf::Event& event, const sf::Event& translated, const KeyOwner& screen) const;
+    void pass(const sf::Event& event, const KeyOwner& screen, RoutedInput& routed);
     // The key events that the screen they belong to gets.
-    void toScreen(const std::vector<sf::Event>& events, std::int32_t screen, RoutedInput& routed);
+    void toScreen(const std::vector<sf::Event>& events, const KeyOwner& screen, RoutedInput& routed);
     void takeWindowKey(const sf::Event& event, RoutedInput& routed);
 };
 

@@ -68,6 +68,8 @@ void Options::close()
 
 void Options::handleEvent(const sf::Event& event)
 {
+    // Every key shows at once, even at rest.
+    context->showAtOnce();
     if (!open || capturing || event.type != sf::Event::KeyPressed)
         return;
     notice.clear();

@@ -17,8 +17,6 @@ namespace {
 constexpr std::int64_t stepMicroseconds = 33333;
 // How often finishSaving, and the start for a file another program holds, try again.
 constexpr std::chrono::milliseconds quitSaveRetry(20);
-// The layers' own numbers among the screens a key can go down on, from the bottom layer up.
-constexpr std::int32_t firstLayerOwner = Quit + 1;
 
 // The settings changed in this game and not saved, as the quit line names them.
 std::string unsavedSettings(const SettingsFile& settings)
@@ -38,6 +36,8 @@ Application::Application()
               focused,
               [this] { restingPicture = false; },
               [this] { openOptions(); },
+              [this](Layer& layer) { openLayer(layer); },
+              [this](const KeyOwner& from, const KeyOwner& to) { input.handHeldKeys(from, to); },
               [this] {
                   deliver(input.letGoOfKeysDown(screenNow()));
               }},
@@ -47,7 +47,6 @@ Application::Application()
       windowHasFocus([this] { return window.hasFocus(); }),
       endAsked([] { return false; })
 {
-    input.tapsHeldOn = IngameModule;
     input.onAMenu = [this] {
         return topLayer() || (currentModule != Quit && modules[currentModule]->showsAMenu());
     };
@@ -366,17 +365,17 @@ Layer* Application::topLayer()
     return layers.empty() ? nullptr : layers.back();
 }
 
-std::int32_t Application::screenNow()
+const KeyOwner& Application::screenNow()
 {
-    return topLayer() ? firstLayerOwner + static_cast<std::int32_t>(layers.size()) - 1 : currentModule;
+    if (Layer* top = topLayer())
+        return top->keyOwner;
+    return modules[currentModule]->keyOwner;
 }
 
 bool Application::handToScreen(const sf::Event& event)
 {
     if (Layer* top = topLayer()) {
         top->handleEvent(event);
-        // Every key shows at once, even at rest.
-        restingPicture = false;
         return true;
     }
     return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
@@ -421,7 +420,7 @@ bool Application::pictureDue(std::int64_t steps)
 
 bool Application::pictureStandsStill()
 {
-    return topLayer() || modules[currentModule]->frozen();
+    return topLayer() != nullptr;
 }
 
 void Application::drawPicture()
@@ -467,6 +466,13 @@ void Application::openOptions()
     // The Return that chose "Options", held on, would choose it again once they close.
     input.disownHeldKeys();
     restingPicture = false;
+}
+
+void Application::openLayer(Layer& layer)
+{
+    input.handHeldKeys(screenNow(), layer.keyOwner);
+    layer.open = true;
+    layers.push_back(&layer);
 }
 
 const Settings& Application::current() const

@@ -130,6 +130,8 @@ public:
     // Opens the options screen over the current screen, which stands still behind it until the
     // player leaves the options.
     void openOptions();
+    // Opens a screen's own layer over it (the pause), handing it the keys held on the screen.
+    void openLayer(Layer& layer);
     const Settings& current() const override;
     void change(const Settings& changed, const std::vector<std::string>& names) override;
     std::size_t unusedLines() const override;
@@ -155,7 +157,7 @@ private:
     // The layer on top, once those that closed themselves are off; none over the screen.
     Layer* topLayer();
     // The owner of the keys that go down now: the top layer, or else the current screen.
-    std::int32_t screenNow();
+    const KeyOwner& screenNow();
     bool pictureStandsStill();
     bool followWindowFocus();
     void openWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/KeyOwner.hpp"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Window/Event.hpp>
 
@@ -12,6 +14,8 @@ class Layer {
 public:
     // False once the layer has closed itself: the loop then takes it off.
     bool open = false;
+    // The keys that go down while the layer is on top are its own (HeldKeys).
+    KeyOwner keyOwner;
 
     // The player's own key or button, before any binding, while the layer is on top; true when
     // the layer took it.

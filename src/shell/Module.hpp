@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/KeyOwner.hpp"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstdint>
@@ -24,6 +26,8 @@ public:
     // What the screens share, set with app by init: what a screen does beyond the first game
     // (the options, the demo's focus, the pause menu's picture) goes through it.
     ScreenContext* context = nullptr;
+    // The keys that go down on this screen are its own (HeldKeys).
+    KeyOwner keyOwner;
 
     virtual bool init(Application& application) = 0;
     virtual void enter() = 0;
@@ -33,10 +37,7 @@ public:
     virtual void playerActed() { }
     virtual bool update(std::int64_t stepMicroseconds) = 0;
     virtual void draw(sf::RenderTarget& target) = 0;
-    // True while the screen's picture stands still (the game paused): the loop then only
-    // keeps the window's picture alive, and draws nothing new at random.
-    virtual bool frozen() const { return false; }
-    // True while the screen is a menu (the title menu, the pause's menu): the arrow keys,
+    // True while the screen is a menu (the title menu): the arrow keys,
     // Return and Escape then keep their own actions, whatever the player bound them to.
     virtual bool showsAMenu() const { return false; }
     virtual ~Module() = default;

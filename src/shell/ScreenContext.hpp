@@ -1,7 +1,9 @@
 #pragma once
 
 #include "audio/SoundEffects.hpp"
+#include "input/KeyOwner.hpp"
 #include "settings/SettingsChanger.hpp"
+#include "shell/Layer.hpp"
 
 #include <functional>
 
@@ -19,6 +21,12 @@ struct ScreenContext {
     std::function<void()> showAtOnce;
     // The options, opened over the current screen until the player leaves them.
     std::function<void()> openOptions;
+    // A layer of the screen's own (the pause), opened over it with the keys held on the screen:
+    // their repeats and releases go to the layer now.
+    std::function<void(Layer&)> openLayer;
+    // The keys held on one screen or layer go on for another (the pause gives the game back its
+    // keys).
+    std::function<void(const KeyOwner& from, const KeyOwner& to)> handHeldKeys;
     // The keys down now belong to no screen until let go: a wait for a key takes only a fresh
     // press, never the key that asked for it nor one still held from before.
     std::function<void()> letGoOfKeysDown;

@@ -1,3 +1,5 @@
+#include "game/PauseMenu.hpp"
+
 #include "game/Ingame.hpp"
 
 #include "gfx/BitmapText.hpp"
@@ -74,58 +76,59 @@ int widestLine(const sf::Sprite& fontSprite, const std::vector<std::vector<std::
 
 // While paused the objective stays up for as long as the player wants to read it: the
 // level and what to eat, and the keys the player bound.
-std::vector<std::vector<std::string>> Ingame::pausedObjective() const
+std::vector<std::vector<std::string>> PauseMenu::objectiveLines() const
 {
-    const Settings& settings = app->settings;
+    const Settings& settings = game.context->settings.current();
     const auto key = [&settings](sf::Keyboard::Key ownKey) {
         return boundKeyName(settings, ownKey);
     };
-    std::vector<std::string> objective = {"Level " + std::to_string(levelIndex + 1)};
-    const std::string amount = level().eatTarget == endless ? "all you can" : std::to_string(level().eatTarget);
-    if (level().requiredKind == anyKind) {
+    const LevelSpec& level = game.level();
+    std::vector<std::string> objective = {"Level " + std::to_string(game.levelIndex + 1)};
+    const std::string amount = level.eatTarget == endless ? "all you can" : std::to_string(level.eatTarget);
+    if (level.requiredKind == anyKind) {
         objective.push_back("Eat " + amount + " people");
     } else {
         objective.push_back("Eat " + amount + ", only:");
-        objective.push_back(kindNames[static_cast<std::size_t>(level().requiredKind)]);
+        objective.push_back(kindNames[static_cast<std::size_t>(level.requiredKind)]);
     }
     std::vector<std::string> keys = {
         key(sf::Keyboard::Left) + "/" + key(sf::Keyboard::Right) + ": walk",
         key(sf::Keyboard::Up) + "/" + key(sf::Keyboard::Down) + ": hide in a hole",
         key(sf::Keyboard::Space) + ": bite from a hole",
     };
-    if (level().carSpeed != 0)
+    if (level.carSpeed != 0)
         keys.push_back(key(sf::Keyboard::Return) + ": call a car");
     return {{pausedLine}, objective, keys};
 }
 
 // Drawn over the frozen street again and again, always the same: nothing in it is random.
-void Ingame::drawPausedObjective(sf::RenderTarget& target)
+void PauseMenu::drawObjective(sf::RenderTarget& target)
 {
-    const int canvasWidth = static_cast<int>(app->canvasWidth());
-    const int innerHeight = static_cast<int>(app->canvasHeight()) - 2 * signPadding;
+    const int canvasWidth = static_cast<int>(game.app->canvasWidth());
+    const int innerHeight = static_cast<int>(game.app->canvasHeight()) - 2 * signPadding;
     const std::vector<std::vector<std::string>> groups =
-        fittedGroups(glyphSprite, pausedObjective(), canvasWidth - 2 * signPadding, innerHeight);
+        fittedGroups(game.glyphSprite, objectiveLines(), canvasWidth - 2 * signPadding, innerHeight);
     const int gapCount = static_cast<int>(groups.size());
     const int gap = std::clamp((innerHeight - rowsOf(linesWithMenu(groups))) / gapCount, 0, groupGap);
-    int widest = widestLine(glyphSprite, groups);
+    int widest = widestLine(game.glyphSprite, groups);
     for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item)
-        widest = std::max(widest, pauseItemWidth(item));
+        widest = std::max(widest, itemWidth(item));
     const int width = std::min(widest + 2 * signPadding, canvasWidth);
     const int height = rowsOf(linesWithMenu(groups)) + gap * gapCount + 2 * signPadding;
-    int y = drawPauseBox(target, width, height).y + signPadding;
+    int y = drawBox(target, width, height).y + signPadding;
 
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
-    const KeptColour kept(glyphSprite);
-    glyphSprite.setColor(sf::Color::White);
+    const KeptColour kept(game.glyphSprite);
+    game.glyphSprite.setColor(sf::Color::White);
     for (const std::vector<std::string>& group : groups) {
         for (const std::string& line : group) {
-            drawEdgedText(target, glyphSprite, line, centredLeft(line), y);
+            drawEdgedText(target, game.glyphSprite, line, centredLeft(line), y);
             y += linePitch;
         }
         y += gap;
     }
     for (std::int32_t item = PlayOnItem; item <= LeaveItem; ++item) {
-        drawPauseItem(target, item, y);
+        drawItem(target, item, y);
         y += linePitch;
     }
 }
