@@ -77,7 +77,7 @@ void Ingame::draw(sf::RenderTarget& target)
 {
     if (paused) {
         drawPausedStreet(target);
-        if (app->settings.classic)
+        if (context->settings.current().classic)
             drawPauseSign(target);
         else
             drawPausedObjective(target);
@@ -101,14 +101,14 @@ void Ingame::draw(sf::RenderTarget& target)
     drawCoveredMonster(target);
     drawBiteMarks(target);
     // The new look's hearts stand over any message that reaches them.
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
-    if (!app->settings.classic)
+    if (!context->settings.current().classic)
         drawHealthBar(target);
     // A demo's sign stands where the progress would: the progress is the player's own.
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         drawEatenCounter(target);
     else if (!demo)
         drawProgress(target);
@@ -200,7 +200,7 @@ void Ingame::drawFrontBite(sf::RenderTarget& target)
 // monster walking at the road's lower edge: it shows through them, so that it is never lost.
 void Ingame::drawCoveredMonster(sf::RenderTarget& target)
 {
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         return;
     if (!atHole)
         drawWalkingMonsterUnderNearLayer(target);
@@ -244,7 +244,7 @@ void Ingame::drawHealthBar(sf::RenderTarget& target)
         const double angle = (hurtTimer * shakeDegreesPerStep) * pi / 180;
         position.x = static_cast<float>(lifebarPosition.x + shakeAmplitude * std::cos(angle));
     }
-    if (!app->settings.classic)
+    if (!context->settings.current().classic)
         drawEmptyHeartOutlines(target, position);
     for (std::int32_t lineStart = 0; lineStart < hearts; lineStart += heartsPerLine) {
         const std::int32_t lineEnd = std::min(lineStart + heartsPerLine, hearts);
@@ -287,8 +287,8 @@ void Ingame::drawEmptyHeartOutlines(sf::RenderTarget& target, sf::Vector2f barPo
 // dark to read is drawn lighter, from the same random draw.
 void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& message)
 {
-    const sf::Color colour = message.flashing ? app->flashes.next() : sf::Color::White;
-    glyphSprite.setColor(app->settings.classic ? colour : readableOnEdge(colour));
+    const sf::Color colour = message.flashing ? context->flashes.next() : sf::Color::White;
+    glyphSprite.setColor(context->settings.current().classic ? colour : readableOnEdge(colour));
     const auto shown = std::min(static_cast<std::size_t>(std::max(message.shownChars, 0)), message.text.size());
     if (shown == 0)
         return;
@@ -309,7 +309,7 @@ void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& mess
 // drawn under their last line instead.
 int Ingame::shownDrop(const FloatingText& message) const
 {
-    if (app->settings.classic || !isObjective(message))
+    if (context->settings.current().classic || !isObjective(message))
         return 0;
     const std::int32_t heartLines = (hearts + heartsPerLine - 1) / heartsPerLine;
     const int heartsBottom = static_cast<int>(lifebarPosition.y) + lifebarRow.y * heartLines;
@@ -325,7 +325,8 @@ void Ingame::drawEatenCounter(sf::RenderTarget& target)
 
 bool Ingame::showsHelps() const
 {
-    return !app->settings.classic && app->settings.hints && levelDoneTimer == 0;
+    const Settings& settings = context->settings.current();
+    return !settings.classic && settings.hints && levelDoneTimer == 0;
 }
 
 // Clear of the holes and of the monster: over the sky and the back sidewalk, where the
@@ -335,7 +336,7 @@ void Ingame::drawHint(sf::RenderTarget& target)
 {
     if (!showsHelps())
         return;
-    const std::vector<std::string> lines = tutorial.lines(*this, app->settings);
+    const std::vector<std::string> lines = tutorial.lines(*this, context->settings.current());
     // The sprite's colour carries over into the next picture's eaten counter: keep it.
     const KeptColour kept(glyphSprite);
     glyphSprite.setColor(sf::Color::White);
@@ -369,7 +370,7 @@ void Ingame::drawHoleMark(sf::RenderTarget& target, bool backRow)
 // marked over its head. Drawing only: the marks read the street and change nothing.
 void Ingame::drawBiteMarks(sf::RenderTarget& target)
 {
-    if (app->settings.classic || !atHole || biteTimer != 0)
+    if (context->settings.current().classic || !atHole || biteTimer != 0)
         return;
     const BiteReach reach(holeIndex, monsterY);
     for (const StreetActor& passerBy : passersBy) {
@@ -420,7 +421,7 @@ void Ingame::drawPointer(sf::RenderTarget& target)
 // picture; the classic look draws it bare.
 void Ingame::drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y)
 {
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         drawText(target, glyphSprite, text, x, y, keepColour);
     else
         drawEdgedText(target, glyphSprite, text, x, y);

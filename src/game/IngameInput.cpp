@@ -2,7 +2,7 @@
 
 #include "game/StreetRules.hpp"
 #include "input/ChoiceList.hpp"
-#include "shell/Application.hpp"
+#include "shell/ScreenContext.hpp"
 
 namespace mog {
 
@@ -62,7 +62,7 @@ void Ingame::handleInput(const sf::Event& event)
     case sf::Keyboard::Space:
         if (pressed && !paused && atHole && biteTimer == 0) {
             biteTimer = biteLength;
-            app->sounds.play(Effect::Bite);
+            context->sounds.play(Effect::Bite);
         }
         break;
     case sf::Keyboard::Return:
@@ -109,13 +109,13 @@ void Ingame::choosePauseItem(std::int32_t item)
 {
     if (!moveChoice(pauseChoice, item, PlayOnItem, LeaveItem))
         return;
-    app->sounds.play(Effect::MenuMove);
+    context->sounds.play(Effect::MenuMove);
     context->showAtOnce();
 }
 
 void Ingame::takePauseItem()
 {
-    app->sounds.play(Effect::MenuChoose);
+    context->sounds.play(Effect::MenuChoose);
     switch (pauseChoice) {
     case PlayOnItem:
         setPaused(false);
@@ -138,7 +138,7 @@ void Ingame::takePauseItem()
 // The run ends and is recorded, and the game goes back to the title menu.
 void Ingame::leaveRun()
 {
-    app->records.endRun();
+    context->records.endRun();
     returnToMenu();
 }
 
@@ -148,7 +148,7 @@ void Ingame::callCar()
     const std::size_t before = cars.size();
     spawnCar();
     if (cars.size() > before) {
-        app->sounds.play(Effect::Horn);
+        context->sounds.play(Effect::Horn);
         tutorial.noteCarCall();
     }
 }

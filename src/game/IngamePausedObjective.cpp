@@ -76,7 +76,7 @@ int widestLine(const sf::Sprite& fontSprite, const std::vector<std::vector<std::
 // level and what to eat, and the keys the player bound.
 std::vector<std::vector<std::string>> Ingame::pausedObjective() const
 {
-    const Settings& settings = app->settings;
+    const Settings& settings = context->settings.current();
     const auto key = [&settings](sf::Keyboard::Key ownKey) {
         return boundKeyName(settings, ownKey);
     };

@@ -35,7 +35,10 @@ Application::Application()
       accumulator(sf::Time::Zero),
       context{*this,
               sounds,
+              records,
+              flashes,
               focused,
+              [this] { return stepPace(); },
               [this] { restingPicture = false; },
               [this] { openOptions(); },
               [this] {
