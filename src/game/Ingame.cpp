@@ -71,7 +71,7 @@ void Ingame::enter()
     keyUp = keyDown = keyLeft = keyRight = false;
     monsterX = holeRects[startHole].left + holeRects[startHole].width / 2;
     monsterY = holeRects[startHole].top + holeRects[startHole].height / 2;
-    hearts = app->settings.hearts;
+    hearts = context->settings.current().hearts;
     health = hearts;
     hurtTimer = 0;
     fadeIn = fadeSteps;
@@ -105,9 +105,9 @@ void Ingame::advanceLevel()
     tutorial.learnt = learnt;
     hearts = health = runHearts;
     if (levelIndex <= lastLevel) {
-        app->records.reachLevel(levelIndex + 1);
+        context->records.reachLevel(levelIndex + 1);
     } else {
-        app->records.endRun();
+        context->records.endRun();
         app->modules[MenuModule]->enter();
         app->currentModule = MenuModule;
     }
@@ -116,7 +116,7 @@ void Ingame::advanceLevel()
 void Ingame::startGameOver()
 {
     // The run is over: ranked first, so that the game-over screen can show where it stands.
-    app->records.endRun();
+    context->records.endRun();
     app->modules[GameOverModule]->enter();
     leaving = true;
     nextModule = GameOverModule;

@@ -64,7 +64,7 @@ bool Ingame::endsDemo(const sf::Event& event) const
 // Steady and drawn from no random number, like the pause sign.
 void Ingame::drawDemoSign(sf::RenderTarget& target)
 {
-    if (app->settings.classic) {
+    if (context->settings.current().classic) {
         drawBoxedDemoSign(target);
         return;
     }

@@ -1,20 +1,15 @@
 #include "game/Ingame.hpp"
 
-#include "game/StreetRules.hpp"
 #include "gfx/BitmapText.hpp"
-#include "gfx/KeptColour.hpp"
 #include "gfx/TextContrast.hpp"
 #include "shell/Application.hpp"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <algorithm>
 #include <cmath>
 
 namespace mog {
 
 namespace {
-constexpr float backSidewalkY = 16;
-constexpr float frontSidewalkY = 63;
 constexpr float farLaneY = 43;
 constexpr float nearLaneY = 59;
 constexpr int monsterCellSize = 15;
@@ -37,25 +32,8 @@ const sf::Color emptyHeartOutline(200, 200, 215);
 constexpr double shakeAmplitude = 2;
 constexpr std::int32_t shakeDegreesPerStep = 32;
 constexpr double pi = 3.14159265358979323846;
-constexpr int lineHeight = 8;
 constexpr int counterX = 5;
 constexpr int counterRise = 9;
-// The row of a hint's last line: over the back sidewalk, or over the front one while the
-// monster's bite from a back hole may rise over the back sidewalk.
-constexpr int hintBottomRow = 38;
-constexpr int lowHintBottomRow = 84;
-// The mark round the hole the hole hint names, in the pale yellow of the street lamps.
-const sf::Color holeMarkColour(255, 236, 140);
-// The pointer to the monster in the back hole it starts each level in: "You" under a small
-// arrow up to the hole, a row clear of it, where the objective over the back sidewalk never
-// reaches.
-const std::string pointerText = "You";
-constexpr int arrowRows = 3;
-constexpr int arrowGap = 2;
-// The mark over the head of a passer-by a bite would catch: a small arrow down, a row clear
-// of the figure's top, in the lamps' yellow.
-constexpr int biteMarkGap = 1;
-const sf::Color biteMarkColour = holeMarkColour;
 // The near layer is solid from this row down, over the road's lower edge.
 constexpr int nearLayerTop = 80;
 // The walking monster's part under the near layer shows through it, dimmed.
@@ -63,11 +41,6 @@ constexpr sf::Uint8 seenThroughAlpha = 150;
 // The lurking monster's eyes in the front hole's image.
 const sf::IntRect leftLurkEye(6, 6, 5, 3);
 const sf::IntRect rightLurkEye(15, 6, 5, 3);
-
-const sf::IntRect& currentHole(std::int32_t holeIndex)
-{
-    return holeRects[static_cast<std::size_t>(holeIndex)];
-}
 
 const sf::Vector2f mirrored(-1, 1);
 const sf::Vector2f unmirrored(1, 1);
@@ -93,14 +66,14 @@ void Ingame::draw(sf::RenderTarget& target)
     drawCoveredMonster(target);
     drawBiteMarks(target);
     // The new look's hearts stand over any message that reaches them.
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         drawHealthBar(target);
     for (const FloatingText& message : floatingTexts)
         drawFloatingText(target, message);
-    if (!app->settings.classic)
+    if (!context->settings.current().classic)
         drawHealthBar(target);
     // A demo's sign stands where the progress would: the progress is the player's own.
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         drawEatenCounter(target);
     else if (!demo)
         drawProgress(target);
@@ -119,7 +92,7 @@ void Ingame::drawMonsterBelow(sf::RenderTarget& target)
         monsterSprite.setPosition(static_cast<float>(monsterX + scrollX), static_cast<float>(monsterY));
         target.draw(monsterSprite);
     } else if (holeIndex <= lastBackHole) {
-        const sf::IntRect& hole = currentHole(holeIndex);
+        const sf::IntRect& hole = holeRect(holeIndex);
         backLurkSprite.setPosition(static_cast<float>(hole.left + scrollX), static_cast<float>(hole.top));
         target.draw(backLurkSprite);
     }
@@ -133,7 +106,7 @@ void Ingame::drawBackBite(sf::RenderTarget& target)
     const int frame = biteFrames[static_cast<std::size_t>(biteTimer / 4)];
     monsterBackSprite.setTextureRect({backBiteCell.x * frame, 0, backBiteCell.x, backBiteCell.y});
     const float height = monsterBackSprite.getGlobalBounds().height;
-    const sf::IntRect& hole = currentHole(holeIndex);
+    const sf::IntRect& hole = holeRect(holeIndex);
     monsterBackSprite.setPosition(static_cast<float>(hole.left + scrollX - 3), hole.top - height + 3);
     target.draw(monsterBackSprite);
 }
@@ -155,7 +128,7 @@ void Ingame::drawFrontLurk(sf::RenderTarget& target)
 {
     if (!atHole || holeIndex <= lastBackHole)
         return;
-    const sf::IntRect& hole = currentHole(holeIndex);
+    const sf::IntRect& hole = holeRect(holeIndex);
     frontLurkSprite.setPosition(static_cast<float>(hole.left + scrollX), static_cast<float>(hole.top));
     target.draw(frontLurkSprite);
 }
@@ -183,7 +156,7 @@ void Ingame::drawFrontBite(sf::RenderTarget& target)
     const int frame = biteFrames[static_cast<std::size_t>(biteTimer / 4)];
     monsterFrontSprite.setTextureRect({frontBiteCell.x * frame, 0, frontBiteCell.x, frontBiteCell.y});
     const float height = monsterFrontSprite.getGlobalBounds().height;
-    const sf::IntRect& hole = currentHole(holeIndex);
+    const sf::IntRect& hole = holeRect(holeIndex);
     monsterFrontSprite.setPosition(static_cast<float>(hole.left + scrollX + 2), hole.top + hole.height - height - 2);
     target.draw(monsterFrontSprite);
 }
@@ -192,7 +165,7 @@ void Ingame::drawFrontBite(sf::RenderTarget& target)
 // monster walking at the road's lower edge: it shows through them, so that it is never lost.
 void Ingame::drawCoveredMonster(sf::RenderTarget& target)
 {
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         return;
     if (!atHole)
         drawWalkingMonsterUnderNearLayer(target);
@@ -216,7 +189,7 @@ void Ingame::drawWalkingMonsterUnderNearLayer(sf::RenderTarget& target)
 
 void Ingame::drawLurkingEyes(sf::RenderTarget& target)
 {
-    const sf::IntRect& hole = currentHole(holeIndex);
+    const sf::IntRect& hole = holeRect(holeIndex);
     for (const sf::IntRect& eye : {leftLurkEye, rightLurkEye}) {
         sf::Sprite eyeSprite(textures[frontLurkTexture], eye);
         eyeSprite.setPosition(static_cast<float>(hole.left + scrollX + eye.left),
@@ -236,7 +209,7 @@ void Ingame::drawHealthBar(sf::RenderTarget& target)
         const double angle = (hurtTimer * shakeDegreesPerStep) * pi / 180;
         position.x = static_cast<float>(lifebarPosition.x + shakeAmplitude * std::cos(angle));
     }
-    if (!app->settings.classic)
+    if (!context->settings.current().classic)
         drawEmptyHeartOutlines(target, position);
     for (std::int32_t lineStart = 0; lineStart < hearts; lineStart += heartsPerLine) {
         const std::int32_t lineEnd = std::min(lineStart + heartsPerLine, hearts);
@@ -279,8 +252,8 @@ void Ingame::drawEmptyHeartOutlines(sf::RenderTarget& target, sf::Vector2f barPo
 // dark to read is drawn lighter, from the same random draw.
 void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& message)
 {
-    const sf::Color colour = message.flashing ? app->flashes.next() : sf::Color::White;
-    glyphSprite.setColor(app->settings.classic ? colour : readableOnEdge(colour));
+    const sf::Color colour = message.flashing ? context->flashes.next() : sf::Color::White;
+    glyphSprite.setColor(context->settings.current().classic ? colour : readableOnEdge(colour));
     const auto shown = std::min(static_cast<std::size_t>(std::max(message.shownChars, 0)), message.text.size());
     if (shown == 0)
         return;
@@ -301,7 +274,7 @@ void Ingame::drawFloatingText(sf::RenderTarget& target, const FloatingText& mess
 // drawn under their last line instead.
 int Ingame::shownDrop(const FloatingText& message) const
 {
-    if (app->settings.classic || !isObjective(message))
+    if (context->settings.current().classic || !isObjective(message))
         return 0;
     const std::int32_t heartLines = (hearts + heartsPerLine - 1) / heartsPerLine;
     const int heartsBottom = static_cast<int>(lifebarPosition.y) + lifebarRow.y * heartLines;
@@ -315,104 +288,11 @@ void Ingame::drawEatenCounter(sf::RenderTarget& target)
     drawText(target, glyphSprite, std::to_string(eatenCount), counterX, y, keepColour);
 }
 
-bool Ingame::showsHelps() const
-{
-    return !app->settings.classic && app->settings.hints && levelDoneTimer == 0;
-}
-
-// Clear of the holes and of the monster: over the sky and the back sidewalk, where the
-// monster never climbs but for a bite from a back hole; while it is in one, over the front
-// sidewalk. A hint's last line sits on its bottom row, so longer hints grow upwards.
-void Ingame::drawHint(sf::RenderTarget& target)
-{
-    if (!showsHelps())
-        return;
-    const std::vector<std::string> lines = tutorial.lines(*this, app->settings);
-    // The sprite's colour carries over into the next picture's eaten counter: keep it.
-    const KeptColour kept(glyphSprite);
-    glyphSprite.setColor(sf::Color::White);
-    const auto canvasWidth = static_cast<int>(app->canvasWidth());
-    const bool inBackHole = atHole && holeIndex <= lastBackHole;
-    const int bottomRow = inBackHole ? lowHintBottomRow : hintBottomRow;
-    int y = bottomRow - lineHeight * (static_cast<int>(lines.size()) - 1);
-    for (const std::string& line : lines) {
-        drawEdgedText(target, glyphSprite, line, (canvasWidth - textWidth(glyphSprite, line) + 1) / 2, y);
-        y += lineHeight;
-    }
-}
-
-// Drawn with the layer that holds the hole, so that the monster and the passers-by stand in
-// front of the mark.
-void Ingame::drawHoleMark(sf::RenderTarget& target, bool backRow)
-{
-    const std::int32_t marked = tutorial.markedHole(*this);
-    if (!showsHelps() || tutorial.hint(*this) != Tutorial::HoleHint || (marked <= lastBackHole) != backRow)
-        return;
-    const sf::IntRect& hole = currentHole(marked);
-    sf::RectangleShape mark({static_cast<float>(hole.width), static_cast<float>(hole.height)});
-    mark.setPosition(static_cast<float>(hole.left + scrollX), static_cast<float>(hole.top));
-    mark.setFillColor(sf::Color::Transparent);
-    mark.setOutlineThickness(1);
-    mark.setOutlineColor(holeMarkColour);
-    target.draw(mark);
-}
-
-// While a bite could start, the passers-by it would catch, by the bite's own reach, each
-// marked over its head. Drawing only: the marks read the street and change nothing.
-void Ingame::drawBiteMarks(sf::RenderTarget& target)
-{
-    if (app->settings.classic || !atHole || biteTimer != 0)
-        return;
-    const BiteReach reach(holeIndex, monsterY);
-    for (const StreetActor& passerBy : passersBy) {
-        if (!reach.reaches(passerBy.lane, nextX(passerBy)))
-            continue;
-        const float top = passerBy.lane == backSidewalk ? backSidewalkY : frontSidewalkY;
-        drawArrow(target,
-                  static_cast<int>(std::floor(passerBy.x)) + scrollX,
-                  static_cast<int>(top) - biteMarkGap - arrowRows,
-                  true,
-                  biteMarkColour);
-    }
-}
-
-// An arrow arrowRows high pointing down or up, edged like the text, its top row at `top`.
-void Ingame::drawArrow(sf::RenderTarget& target, int middle, int top, bool down, sf::Color colour)
-{
-    for (const auto& [fill, grow] : {std::pair{textEdgeColour, 1}, std::pair{colour, 0}}) {
-        for (int row = 0; row < arrowRows; ++row) {
-            const int halfWidth = (down ? arrowRows - 1 - row : row) + grow;
-            sf::RectangleShape line({static_cast<float>(2 * halfWidth + 1), static_cast<float>(1 + 2 * grow)});
-            line.setPosition(static_cast<float>(middle - halfWidth), static_cast<float>(top + row - grow));
-            line.setFillColor(fill);
-            target.draw(line);
-        }
-    }
-}
-
-// "You" under an arrow up to the hole the monster waits in, both edged like the hints.
-void Ingame::drawPointer(sf::RenderTarget& target)
-{
-    if (!showsHelps() || !tutorial.pointing(*this))
-        return;
-    const sf::IntRect& hole = currentHole(holeIndex);
-    const int middle = hole.left + hole.width / 2 + scrollX;
-    const int arrowTop = hole.top + hole.height + arrowGap;
-    drawArrow(target, middle, arrowTop, false, sf::Color::White);
-    const KeptColour kept(glyphSprite);
-    glyphSprite.setColor(sf::Color::White);
-    drawEdgedText(target,
-                  glyphSprite,
-                  pointerText,
-                  middle - (textWidth(glyphSprite, pointerText) - 1) / 2,
-                  arrowTop + arrowRows + arrowGap);
-}
-
 // Text over the street in the sprite's colour, with the dark edge that reads over any
 // picture; the classic look draws it bare.
 void Ingame::drawStreetText(sf::RenderTarget& target, const std::string& text, int x, int y)
 {
-    if (app->settings.classic)
+    if (context->settings.current().classic)
         drawText(target, glyphSprite, text, x, y, keepColour);
     else
         drawEdgedText(target, glyphSprite, text, x, y);

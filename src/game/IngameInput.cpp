@@ -1,7 +1,7 @@
 #include "game/Ingame.hpp"
 
 #include "game/StreetRules.hpp"
-#include "shell/Application.hpp"
+#include "shell/ScreenContext.hpp"
 
 namespace mog {
 
@@ -56,7 +56,7 @@ void Ingame::handleInput(const sf::Event& event)
     case sf::Keyboard::Space:
         if (pressed && atHole && biteTimer == 0) {
             biteTimer = biteLength;
-            app->sounds.play(Effect::Bite);
+            context->sounds.play(Effect::Bite);
         }
         break;
     case sf::Keyboard::Return:
@@ -93,7 +93,7 @@ void Ingame::setPaused(bool pause)
 // The run ends and is recorded, and the game goes back to the title menu.
 void Ingame::leaveRun()
 {
-    app->records.endRun();
+    context->records.endRun();
     returnToMenu();
 }
 
@@ -103,7 +103,7 @@ void Ingame::callCar()
     const std::size_t before = cars.size();
     spawnCar();
     if (cars.size() > before) {
-        app->sounds.play(Effect::Horn);
+        context->sounds.play(Effect::Horn);
         tutorial.noteCarCall();
     }
 }

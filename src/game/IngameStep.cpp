@@ -98,8 +98,8 @@ void Ingame::checkLevelCompletion()
         // A steady copy one pixel up and left of a flashing one: a drop shadow.
         addFloatingText(congratulation, x - 1, y - 1, congratulationLifetime, false, false);
         addFloatingText(congratulation, x, y, congratulationLifetime, true, false);
-        app->sounds.play(Effect::LevelComplete);
-        app->records.levelCompleted();
+        context->sounds.play(Effect::LevelComplete);
+        context->records.levelCompleted();
         levelDoneTimer = 1;
     } else if (levelDoneTimer == levelDoneSteps) {
         // A leave under way (Escape, or the last health point lost) wins over the next level.

@@ -1,6 +1,6 @@
 #include "game/Ingame.hpp"
 
-#include "shell/Application.hpp"
+#include "shell/ScreenContext.hpp"
 
 #include <algorithm>
 
@@ -77,7 +77,8 @@ void Ingame::postObjective()
         text += "People to eat:" + std::to_string(level().eatTarget) + "\n";
     if (level().requiredKind != anyKind)
         text += "Only eat " + kindNames[static_cast<std::size_t>(level().requiredKind)] + "\n";
-    text += "Use " + steeringKeys(app->settings) + " and " + biteKey(app->settings) + "\n";
+    const Settings& settings = context->settings.current();
+    text += "Use " + steeringKeys(settings) + " and " + biteKey(settings) + "\n";
     addFloatingText(text, objectiveX, objectiveY, objectiveLifetime, false, false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/StreetRules.hpp"
 #include "gfx/BitmapText.hpp"
-#include "shell/Application.hpp"
+#include "shell/ScreenContext.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -88,7 +88,7 @@ void Ingame::bite()
     }
     // One cry of alarm however many turn at once.
     if (turned) {
-        app->sounds.play(Effect::Flee);
+        context->sounds.play(Effect::Flee);
         tutorial.noteFlight();
     }
 }
@@ -105,15 +105,15 @@ void Ingame::eat(const StreetActor& passerBy)
 
     const std::int32_t wanted = level().requiredKind;
     if (wanted == anyKind || wanted == passerBy.kind) {
-        app->sounds.play(Effect::Eat);
+        context->sounds.play(Effect::Eat);
         ++eatenCount;
-        app->records.countEaten();
+        context->records.countEaten();
         if (eatenCount % milestoneEvery == 0)
             postMilestone();
         else if (wanted != anyKind)
             postRemark("yum!");
     } else {
-        app->sounds.play(Effect::Wrong);
+        context->sounds.play(Effect::Wrong);
         takeDamage();
         postRemark("erk!");
     }
@@ -139,7 +139,7 @@ void Ingame::runHurtPhase()
         return;
     for (const StreetActor& car : cars) {
         if (carHits(car.lane, car.x, car.sprite.getGlobalBounds().width, monsterX, monsterY)) {
-            app->sounds.play(Effect::Hit);
+            context->sounds.play(Effect::Hit);
             takeDamage();
             postRemark("outch!");
         }

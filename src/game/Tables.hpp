@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace mog {
@@ -55,6 +56,17 @@ inline const std::array<sf::IntRect, 9> holeRects = {{
     {265, 82, 26, 10},
 }};
 constexpr int lastBackHole = 4;
+
+inline const sf::IntRect& holeRect(std::int32_t holeIndex)
+{
+    return holeRects[static_cast<std::size_t>(holeIndex)];
+}
+
+// The rows the passers-by of each sidewalk stand at, the tops of their figures.
+constexpr float backSidewalkY = 16;
+constexpr float frontSidewalkY = 63;
+// The street's text, one line under another.
+constexpr int lineHeight = 8;
 
 // Passer-by kinds, also the columns of the passer-by sheet.
 inline const std::array<std::string, 5> kindNames = {

@@ -56,13 +56,13 @@ void GameOver::enter()
     resultLine.clear();
     bestLine.clear();
     bestRunLine.clear();
-    const Records& records = app->records;
+    const Records& records = context->records;
     if (!records.ended)
         return;
     resultLine = describeRun("Level ", *records.ended);
     // The best of the runs that started with as many hearts: the others played another game.
     const std::int32_t hearts = records.ended->hearts;
-    const bool namesHearts = !app->settings.classic && hearts != classicHearts;
+    const bool namesHearts = !context->settings.current().classic && hearts != classicHearts;
     if (records.endedIsBest) {
         bestLine = namesHearts ? "New best" + withHearts(hearts) + "!" : "New best!";
         return;
@@ -86,7 +86,7 @@ bool GameOver::update(std::int64_t)
     if (fadeIn != 0) {
         // The screen's first step: the lament starts as the line fades in.
         if (fadeIn == fadeSteps)
-            app->sounds.play(Effect::GameOver);
+            context->sounds.play(Effect::GameOver);
         --fadeIn;
         return false;
     }
@@ -116,7 +116,7 @@ void GameOver::draw(sf::RenderTarget& target)
     drawCentred(target, resultLine, y + resultLineDrop);
     drawCentred(target, bestLine, y + bestLineDrop);
     drawCentred(target, bestRunLine, y + bestRunLineDrop);
-    if (!app->settings.classic && fadeIn == 0 && !leaving)
+    if (!context->settings.current().classic && fadeIn == 0 && !leaving)
         drawCentred(target, menuPrompt(), promptY);
     if (leaving)
         drawFadeOverlay(target, fontSprite, fadeStep);
@@ -128,7 +128,7 @@ void GameOver::draw(sf::RenderTarget& target)
 // when, in whole seconds at the speed the game runs, so that the player waits for it.
 std::string GameOver::menuPrompt() const
 {
-    const double left = (showSteps + 1 - showTimer) * app->stepPace().asSeconds();
+    const double left = (showSteps + 1 - showTimer) * context->stepPace().asSeconds();
     return "Menu in " + std::to_string(static_cast<int>(std::ceil(left)));
 }
 

@@ -138,15 +138,15 @@ void Menu::pressKey(sf::Keyboard::Key key)
 void Menu::select(std::int32_t item)
 {
     if (moveChoice(selectedItem, item, StartItem, ExitItem))
-        app->sounds.play(Effect::MenuMove);
+        context->sounds.play(Effect::MenuMove);
 }
 
 void Menu::choose()
 {
-    app->sounds.play(Effect::MenuChoose);
+    context->sounds.play(Effect::MenuChoose);
     // The next screen is reset now, while this one is still fading out.
     if (selectedItem == StartItem) {
-        app->records.startRun(app->settings.hearts);
+        context->records.startRun(context->settings.current().hearts);
         app->modules[IngameModule]->enter();
         startLeaving(IngameModule);
     } else if (selectedItem == CreditItem) {
@@ -269,10 +269,10 @@ void Menu::drawTitle(sf::RenderTarget& target)
     for (std::int32_t i = trailStart; i < trailEnd; ++i) {
         if (i == trailEnd - 1)
             drawText(target, fontSprite, titleText, i, i, blackColour);
-        else if (app->flashes.calm)
+        else if (context->flashes.calm)
             drawStillCopy(target, i);
         else
-            drawText(target, fontSprite, titleText, i, i, rainbowColours, &app->flashes);
+            drawText(target, fontSprite, titleText, i, i, rainbowColours, &context->flashes);
     }
     drawText(target, fontSprite, titleText, trailEnd, trailEnd, whiteColour);
 }
@@ -283,7 +283,7 @@ void Menu::drawTitle(sf::RenderTarget& target)
 void Menu::drawStillCopy(sf::RenderTarget& target, std::int32_t copy)
 {
     for (std::size_t glyph = 0; glyph < titleText.size(); ++glyph)
-        app->flashes.next();
+        context->flashes.next();
     const auto stillColours = palette.size() - firstStillColour;
     fontSprite.setColor(palette[firstStillColour + static_cast<std::size_t>(copy - trailOrigin) % stillColours]);
     drawText(target, fontSprite, titleText, copy, copy, keepColour);
@@ -303,11 +303,11 @@ void Menu::drawItems(sf::RenderTarget& target)
 // Once every item is up. The classic look shows it only to say that the file has a fault.
 void Menu::drawOptionsHint(sf::RenderTarget& target)
 {
-    const bool marked = app->unusedLines() > 0;
-    if (stage != lastStage || (app->settings.classic && !marked))
+    const Settings& settings = context->settings.current();
+    const bool marked = context->settings.unusedLines() > 0;
+    if (stage != lastStage || (settings.classic && !marked))
         return;
-    const std::string hint =
-        boundKeyName(app->settings, sf::Keyboard::P) + optionsHint + (marked ? unusedLinesMark : "");
+    const std::string hint = boundKeyName(settings, sf::Keyboard::P) + optionsHint + (marked ? unusedLinesMark : "");
     hintSprite.setColor(marked ? markedHintColour : hintColour);
     drawEdgedText(target, hintSprite, hint, hintRight - textWidth(hintSprite, hint), hintTop);
 }
@@ -318,7 +318,7 @@ void Menu::drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x,
     const std::string text = itemLayouts[item].text;
     const bool chosen = item == selectedItem;
     drawOnEdge(target, text, x, y, chosen ? rainbowColours : blackColour);
-    if (chosen && !app->settings.classic) {
+    if (chosen && !context->settings.current().classic) {
         const auto markGap = static_cast<std::int32_t>(choiceMarkGap * fontScale);
         drawOnEdge(target, choiceMark, x + textWidth(fontSprite, text) + markGap, y, blackColour);
     }
@@ -328,7 +328,7 @@ void Menu::drawItem(sf::RenderTarget& target, std::int32_t item, std::int32_t x,
 void Menu::drawOnEdge(sf::RenderTarget& target, const std::string& text, std::int32_t x, std::int32_t y,
                       std::int32_t upperLeftColours)
 {
-    drawText(target, fontSprite, text, x - 1, y - 1, upperLeftColours, &app->flashes);
+    drawText(target, fontSprite, text, x - 1, y - 1, upperLeftColours, &context->flashes);
     drawText(target, fontSprite, text, x, y + 1, blackColour);
     drawText(target, fontSprite, text, x + 1, y, blackColour);
     drawText(target, fontSprite, text, x, y, whiteColour);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "audio/SoundEffects.hpp"
+#include "gfx/FlashColour.hpp"
 #include "input/KeyOwner.hpp"
+#include "save/Records.hpp"
 #include "settings/SettingsChanger.hpp"
 #include "shell/Layer.hpp"
 
+#include <SFML/System/Time.hpp>
 #include <functional>
 
 namespace mog {
@@ -15,8 +18,14 @@ struct ScreenContext {
     // The settings in force, and the way to change and save them.
     SettingsChanger& settings;
     SoundEffects& sounds;
+    // The player's runs, as the screens report them.
+    Records& records;
+    // The colours of flashing text, calm or not.
+    FlashColour& flashes;
     // Whether the window has the focus, as the screens follow it.
     const bool& focused;
+    // The real time between two steps at the speed the settings ask for.
+    std::function<sf::Time()> stepPace;
     // A new picture at the next step, even while the game rests.
     std::function<void()> showAtOnce;
     // The options, opened over the current screen until the player leaves them.
