@@ -61,6 +61,7 @@ public:
     bool focused = true;
     // Steps left for the game's own new window to get the focus, while it has not yet.
     std::int64_t focusAwaitedSteps = 0;
+    // When a picture is due: at rest, once a second.
     PicturePace picturePace;
     // Paints the canvas and the backdrop into the window.
     Presenter presenter;
