@@ -211,8 +211,8 @@ TEST_F(LoopTest, APassWithNoDueStepRestsUntilTheNextStepAndTouchesNothing)
     EXPECT_TRUE(app.runPass());
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(events.size(), 1u) << "events wait for a pass with a due step";
-    ASSERT_EQ(pauses.size(), 1u);
-    EXPECT_EQ(pauses[0].asMicroseconds(), 32333);
+    EXPECT_TRUE(pauses.empty()) << "the pass itself never rests: the loop around it does";
+    EXPECT_EQ(app.timeToNextStep().asMicroseconds(), 32333);
 
     elapsed.push_back(sf::microseconds(32333));
     EXPECT_TRUE(app.runPass());
@@ -314,6 +314,24 @@ TEST_F(LoopTest, RunEntersTheFirstScreenAndEndsOnQuit)
     EXPECT_EQ(log, (std::vector<std::string>{"0:enter", "0:update"}));
 }
 
+// The desktop's loop rests after a pass with nothing due, until the next step, and never after
+// a pass that ran one.
+TEST_F(LoopTest, RunRestsOnlyAfterAPassWithNoDueStep)
+{
+    openWindow();
+    int updates = 0;
+    module(0).onUpdate = [this, &updates] {
+        if (++updates == 2)
+            app.currentModule = mog::Quit;
+    };
+    for (const std::int64_t microseconds : {1000, 32333, 0, 33333})
+        elapsed.push_back(sf::microseconds(microseconds));
+    app.run();
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].asMicroseconds(), 32333);
+    EXPECT_EQ(pauses[1].asMicroseconds(), 33333);
+}
+
 TEST_F(LoopTest, StartUpStopsAtTheFirstScreenThatFailsAndOpensNoWindow)
 {
     for (int failing = 0; failing < 4; ++failing) {
@@ -388,7 +406,7 @@ TEST_F(LoopTest, F11TogglesFullscreenAndNeverReachesTheScreens)
     events = {f11, f11Up};
     elapsed.push_back(sf::microseconds(33333));
     EXPECT_TRUE(app.runPass());
-    EXPECT_TRUE(app.fullscreen);
+    EXPECT_TRUE(app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(app.window.getSize(), sf::Vector2u(desktop.width, desktop.height));
     const sf::Vector2u fullBlock = mog::blockSize(desktop.width, desktop.height);
     EXPECT_EQ(app.pixelScaleX, static_cast<std::int32_t>(fullBlock.x));
@@ -398,7 +416,7 @@ TEST_F(LoopTest, F11TogglesFullscreenAndNeverReachesTheScreens)
     events = {f11};
     elapsed.push_back(sf::microseconds(33333));
     EXPECT_TRUE(app.runPass());
-    EXPECT_FALSE(app.fullscreen);
+    EXPECT_FALSE(app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(app.window.getSize(), sf::Vector2u(1280, 768));
     EXPECT_EQ(app.pixelScaleX, 7);
     EXPECT_EQ(app.pixelScaleY, 8);
@@ -413,7 +431,7 @@ TEST_F(LoopTest, AHeldWindowKeyActsOncePerPress)
     const mog::test::ScratchFolder folder;
     const std::filesystem::path settingsPath = folder.root / "settings";
     app.settingsFile.file.path = settingsPath;
-    app.settings = app.settingsFile.load();
+    app.settingsFile.load();
     const auto repeats = [this](sf::Keyboard::Key key) {
         for (int i = 0; i < 20; ++i)
             passWith({keyEvent(pressed, key)});
@@ -438,10 +456,10 @@ TEST_F(LoopTest, AHeldWindowKeyActsOncePerPress)
     passWith({keyEvent(pressed, sf::Keyboard::F11)});
     repeats(sf::Keyboard::F11);
     passWith({keyEvent(released, sf::Keyboard::F11)});
-    EXPECT_TRUE(app.fullscreen);
+    EXPECT_TRUE(app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(windowsBuilt, 1);
     passWith({keyEvent(pressed, sf::Keyboard::F11)});
-    EXPECT_FALSE(app.fullscreen);
+    EXPECT_FALSE(app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(windowsBuilt, 2);
 }
 
@@ -732,13 +750,13 @@ TEST_F(LoopTest, BoundKeysAndButtonsActAsTheKeysTheyStandFor)
     passWith({keyEvent(pressed, sf::Keyboard::Num0), keyEvent(released, sf::Keyboard::Num0)});
     EXPECT_TRUE(keys.empty());
     EXPECT_TRUE(app.soundSwitch.muted);
-    EXPECT_FALSE(app.settings.sound) << "remembered";
+    EXPECT_FALSE(app.settingsFile.inForce.sound) << "remembered";
 
     sf::Event button;
     button.type = sf::Event::JoystickButtonPressed;
     button.joystickButton = {0, 5};
     passWith({button});
-    EXPECT_TRUE(app.fullscreen) << "a pad button bound to fullscreen";
+    EXPECT_TRUE(app.settingsFile.inForce.fullscreen) << "a pad button bound to fullscreen";
     EXPECT_TRUE(keys.empty());
 }
 
@@ -778,7 +796,7 @@ TEST_F(LoopTest, ASlowerSpeedRunsFewerStepsInTheSameTimeButTheSameSteps)
     };
     for (const Case c : {Case{100, 30}, Case{90, 27}, Case{80, 24}, Case{70, 21}, Case{60, 18}, Case{50, 15}}) {
         SCOPED_TRACE(c.speed);
-        app.settings.speed = c.speed;
+        app.settingsFile.inForce.speed = c.speed;
         app.accumulator = sf::Time::Zero;
         log.clear();
         // One second of real time in passes of a tenth.
@@ -790,19 +808,17 @@ TEST_F(LoopTest, ASlowerSpeedRunsFewerStepsInTheSameTimeButTheSameSteps)
         EXPECT_EQ(module(0).lastStep, 33333) << "each step is the same step";
     }
     // With nothing due, the loop rests until the next slower step.
-    pauses.clear();
     app.accumulator = sf::Time::Zero;
     elapsed.push_back(sf::microseconds(1000));
     EXPECT_TRUE(app.runPass());
-    ASSERT_EQ(pauses.size(), 1u);
-    EXPECT_EQ(pauses[0].asMicroseconds(), 66666 - 1000);
+    EXPECT_EQ(app.timeToNextStep().asMicroseconds(), 66666 - 1000);
 }
 
 TEST_F(LoopTest, CalmStripesKeepTheirColoursAndDrawTheSameRandomNumbers)
 {
     openWindow();
     auto paintTwice = [this](bool calm) {
-        app.settings.calm = calm;
+        app.settingsFile.inForce.calm = calm;
         app.presenter.stripeColours.clear();
         std::srand(1);
         app.paintWindow();

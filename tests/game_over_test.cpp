@@ -190,12 +190,12 @@ TEST_F(GameOverTest, TheLastLineSaysWhenTheMenuComes)
         {50, 0, "Menu in 14"},
     };
     for (const Case& c : cases) {
-        app.settings.speed = c.speed;
+        app.settingsFile.inForce.speed = c.speed;
         gameOver->showTimer = c.showTimer;
         EXPECT_EQ(gameOver->menuPrompt(), c.prompt) << c.speed << "% at " << c.showTimer;
     }
 
-    app.settings.speed = 100;
+    app.settingsFile.inForce.speed = 100;
     gameOver->enter();
     const auto inkOnTheLastLine = [&] {
         const sf::Image image = picture();
@@ -208,7 +208,7 @@ TEST_F(GameOverTest, TheLastLineSaysWhenTheMenuComes)
     };
     step(9);
     EXPECT_EQ(inkOnTheLastLine(), 7 * glyphWidth * 7) << "seven glyphs of the test font: Menu in N";
-    app.settings.classic = true;
+    app.settingsFile.inForce.classic = true;
     EXPECT_EQ(inkOnTheLastLine(), 0);
 }
 
@@ -261,7 +261,7 @@ TEST_F(GameOverTest, TheResultNamesTheHeartsOfARunWithMoreThanThree)
         ScratchFolder records;
         app.records = mog::Records();
         app.records.file.path = records.root / "records";
-        app.settings.classic = c.classic;
+        app.settingsFile.inForce.classic = c.classic;
         if (c.beaten) {
             app.records.startRun(c.hearts);
             app.records.reachLevel(2);

@@ -25,8 +25,8 @@ protected:
         IngameTest::SetUp();
         // The drawing as the game first drew it; the hints, which the tutorial's tests cover,
         // would add text of their own.
-        app.settings.classic = true;
-        app.settings.hints = false;
+        app.settingsFile.inForce.classic = true;
+        app.settingsFile.inForce.hints = false;
         startRunning();
         for (const TextureSlot slot : {backTexture, middleTexture, frontTexture})
             paint(slot, sf::Color::Transparent);
@@ -390,7 +390,7 @@ TEST_F(IngameDrawTest, TheDemoSignKeepsClearOfTheObjectiveTheCriesAndTheEdges)
 {
     constexpr int cryRow = 16;
     constexpr int margin = 2;
-    app.settings.classic = false;
+    app.settingsFile.inForce.classic = false;
     for (std::int32_t level = 0; level < 5; ++level) {
         SCOPED_TRACE("demo of level " + std::to_string(level + 1));
         game->enter();
@@ -405,9 +405,9 @@ TEST_F(IngameDrawTest, TheDemoSignKeepsClearOfTheObjectiveTheCriesAndTheEdges)
         const sf::Image bare = picture();
         // The player's own game shows its progress in the same corner, where the classic
         // look shows nothing: that is not the sign.
-        app.settings.classic = true;
+        app.settingsFile.inForce.classic = true;
         const sf::Image bareClassic = picture();
-        app.settings.classic = false;
+        app.settingsFile.inForce.classic = false;
         const auto differs = [&](const sf::Image& image, int x, int y) {
             return x >= 0 && y >= 0 && x < 167 && y < 92 &&
                 image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
@@ -439,7 +439,7 @@ protected:
     void SetUp() override
     {
         IngameDrawTest::SetUp();
-        app.settings.classic = false;
+        app.settingsFile.inForce.classic = false;
     }
 
     // The box round everything drawn when only the passers-by and the font have any colour,
@@ -539,13 +539,13 @@ protected:
     void SetUp() override
     {
         IngameTest::SetUp();
-        app.settings.hints = false;
+        app.settingsFile.inForce.hints = false;
         startRunning();
     }
 
     sf::Image pictureIn(bool classic)
     {
-        app.settings.classic = classic;
+        app.settingsFile.inForce.classic = classic;
         app.canvas.clear(sf::Color::Black);
         game->draw(app.canvas);
         app.canvas.display();
@@ -685,9 +685,9 @@ TEST_F(ProgressDrawTest, BiteMarksShowExactlyWhoABiteNowCatches)
             return ink > 0;
         };
         EXPECT_EQ(marked(), c.caught);
-        app.settings.classic = true;
+        app.settingsFile.inForce.classic = true;
         EXPECT_FALSE(marked()) << "in the classic look";
-        app.settings.classic = false;
+        app.settingsFile.inForce.classic = false;
 
         press(sf::Keyboard::Space);
         release(sf::Keyboard::Space);
@@ -702,9 +702,9 @@ TEST_F(ProgressDrawTest, BiteMarksShowExactlyWhoABiteNowCatches)
 // a level that wants one kind and has cars, which has the most lines: the keys give way.
 TEST_F(ProgressDrawTest, ThePausedObjectiveFitsTheCanvasWithLongKeyNames)
 {
-    app.settings.keys[2] = {sf::Keyboard::Numpad8};
-    app.settings.keys[3] = {sf::Keyboard::Backslash};
-    app.settings.keys[4] = {sf::Keyboard::Semicolon};
+    app.settingsFile.inForce.keys[2] = {sf::Keyboard::Numpad8};
+    app.settingsFile.inForce.keys[3] = {sf::Keyboard::Backslash};
+    app.settingsFile.inForce.keys[4] = {sf::Keyboard::Semicolon};
     game->levelIndex = 3;
     game->setPaused(true);
     // The paused sign stands over the canvas as the street left it: black, as the target.

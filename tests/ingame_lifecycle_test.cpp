@@ -28,11 +28,11 @@ TEST_F(IngameTest, EnteringAgainAfterALeaveStartsWithNoLeaveUnderWay)
 // whatever the options say meanwhile; a demo plays with 3.
 TEST_F(IngameTest, ARunKeepsTheHeartsItStartedWith)
 {
-    app.settings.hearts = 9;
+    app.settingsFile.inForce.hearts = 9;
     game->enter();
     EXPECT_EQ(game->health, 9);
     game->health = 2;
-    app.settings.hearts = 5;
+    app.settingsFile.inForce.hearts = 5;
     game->advanceLevel();
     EXPECT_EQ(game->hearts, 9);
     EXPECT_EQ(game->health, 9) << "every level starts with all the run's hearts";

@@ -305,7 +305,7 @@ TEST_F(IngameTest, AHitGivesImmunityFor50StepsInTheBandOnly)
 // A car waiting on the road hits the monster each time its immunity runs out.
 TEST_F(IngameTest, ARunOfFiveHeartsSurvivesFourHitsAndEndsOnTheFifth)
 {
-    app.settings.hearts = 5;
+    app.settingsFile.inForce.hearts = 5;
     game->enter();
     startRunning();
     placeMonster(120, 68);

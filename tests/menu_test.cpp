@@ -361,9 +361,9 @@ TEST_F(MenuTest, AnArrowAfterTheChosenItemMarksItExceptInTheClassicLook)
     for (int selected = 0; selected < 3; ++selected) {
         SCOPED_TRACE("selected item " + std::to_string(selected));
         menu->selectedItem = selected;
-        app.settings.classic = false;
+        app.settingsFile.inForce.classic = false;
         const sf::Image marked = picture();
-        app.settings.classic = true;
+        app.settingsFile.inForce.classic = true;
         const sf::Image classic = picture();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(whiteIn(marked, items[i]) > 0, i == selected) << "item " << i;

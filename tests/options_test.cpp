@@ -152,7 +152,7 @@ TEST_P(EachSetting, IsInForceAndSavedInItsOwnLinesAtOnce)
     openFromMenu();
     tapTimes(sf::Keyboard::Down, c.line);
     replay.tap(c.key);
-    EXPECT_EQ(mog::settingValue(replay.app.settings, c.setting), c.value);
+    EXPECT_EQ(mog::settingValue(replay.app.settingsFile.inForce, c.setting), c.value);
     EXPECT_EQ(fileText(), c.fileAfter);
     if (c.line == Options::FullscreenLine) {
         EXPECT_EQ(replay.app.window.getSize().x, sf::VideoMode::getDesktopMode().width);
@@ -197,11 +197,11 @@ TEST_F(OptionsInPlay, TheHeartsStepThroughTheirChoicesAndStopAtTheEnds)
     tapTimes(sf::Keyboard::Down, Options::HeartsLine);
     replay.tap(sf::Keyboard::Left);
     replay.tap(sf::Keyboard::Return);
-    EXPECT_EQ(replay.app.settings.hearts, 3);
+    EXPECT_EQ(replay.app.settingsFile.inForce.hearts, 3);
     EXPECT_EQ(fileText(), commentOnly);
     for (const std::int32_t hearts : {5, 9, 9}) {
         replay.tap(sf::Keyboard::Right);
-        EXPECT_EQ(replay.app.settings.hearts, hearts);
+        EXPECT_EQ(replay.app.settingsFile.inForce.hearts, hearts);
     }
     replay.tap(sf::Keyboard::Left);
     EXPECT_EQ(fileText(), commentOnly + "hearts = 5\n");
@@ -248,7 +248,7 @@ TEST_F(OptionsInPlay, PausesLastKeyIsRefusedAndASwapSavesBothActions)
     replay.tap(sf::Keyboard::P);
     EXPECT_EQ(options().notice, "pause must keep a key");
     EXPECT_EQ(fileText(), mine);
-    EXPECT_EQ(replay.app.settings.keys[mog::actionOf(sf::Keyboard::P)], std::vector<Key>{sf::Keyboard::P});
+    EXPECT_EQ(replay.app.settingsFile.inForce.keys[mog::actionOf(sf::Keyboard::P)], std::vector<Key>{sf::Keyboard::P});
 
     tapTimes(sf::Keyboard::Up, biteLine - leftLine);
     replay.tap(sf::Keyboard::Return);
@@ -271,7 +271,8 @@ TEST_F(OptionsInPlay, EscapeCancelsTheWaitForAKeyAndHeldReturnIsNotTakenForOne)
     replay.tap(sf::Keyboard::Escape);
     EXPECT_FALSE(options().capturing);
     EXPECT_TRUE(options().inControls) << "Escape cancelled the wait and did nothing more";
-    EXPECT_EQ(replay.app.settings.keys[mog::actionOf(sf::Keyboard::Left)], std::vector<Key>{sf::Keyboard::Left});
+    EXPECT_EQ(replay.app.settingsFile.inForce.keys[mog::actionOf(sf::Keyboard::Left)],
+              std::vector<Key>{sf::Keyboard::Left});
     EXPECT_EQ(fileText(), "");
 }
 
@@ -313,14 +314,14 @@ TEST_F(OptionsInPlay, TheFullscreenLineShowsTheWindowAsItIs)
     replay.app.fullscreenThisRun = false;
     startOn("fullscreen = on\n");
     openFromMenu();
-    EXPECT_FALSE(replay.app.current().fullscreen);
+    EXPECT_FALSE(replay.app.settingsInForce.current().fullscreen);
     tapTimes(sf::Keyboard::Down, Options::FullscreenLine);
     replay.tap(sf::Keyboard::Right);
-    EXPECT_TRUE(replay.app.fullscreen);
+    EXPECT_TRUE(replay.app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(replay.app.window.getSize().x, sf::VideoMode::getDesktopMode().width);
     EXPECT_EQ(fileText(), "fullscreen = on\n");
     replay.tap(sf::Keyboard::Right);
-    EXPECT_FALSE(replay.app.current().fullscreen);
+    EXPECT_FALSE(replay.app.settingsInForce.current().fullscreen);
     EXPECT_EQ(replay.app.window.getSize(), sf::Vector2u(1280, 768));
     EXPECT_EQ(fileText(), "fullscreen = off\n");
 }
@@ -343,7 +344,7 @@ TEST_F(OptionsInPlay, APadAloneDoesEverything)
     for (int i = 0; i < Options::SpeedLine; ++i)
         lean(sf::Joystick::Y, 100.f);
     lean(sf::Joystick::PovX, -100.f);
-    EXPECT_EQ(replay.app.settings.speed, 90);
+    EXPECT_EQ(replay.app.settingsFile.inForce.speed, 90);
     for (int i = Options::SpeedLine; i < Options::ControlsLine; ++i)
         lean(sf::Joystick::Y, 100.f);
     button(7);
@@ -366,7 +367,7 @@ TEST_F(OptionsInPlay, APadAloneCannotGiveAwayTheButtonsItNeeds)
 {
     startOn("");
     reachFinishedMenu();
-    const auto& buttons = replay.app.settings.buttons;
+    const auto& buttons = replay.app.settingsFile.inForce.buttons;
     const auto button = [&](unsigned number) {
         replay.pass({padButton(true, number)});
         replay.pass({padButton(false, number)});
@@ -433,7 +434,7 @@ TEST_F(OptionsInPlay, AButtonNumberNoPadHasIsNoAnswer)
     replay.pass({padButton(true, sf::Joystick::ButtonCount)});
     replay.pass({padButton(false, sf::Joystick::ButtonCount)});
     EXPECT_TRUE(options().capturing);
-    EXPECT_EQ(replay.app.settings.buttons, mog::Settings().buttons);
+    EXPECT_EQ(replay.app.settingsFile.inForce.buttons, mog::Settings().buttons);
     EXPECT_EQ(fileText(), "");
 }
 
@@ -593,7 +594,7 @@ TEST_F(OptionsInPlay, TheChosenLineSaysWhatItDoesOnTheLastLine)
 
     tapTimes(sf::Keyboard::Down, Options::ClassicLine - Options::HintsLine);
     replay.tap(sf::Keyboard::Right);
-    ASSERT_TRUE(replay.app.settings.classic);
+    ASSERT_TRUE(replay.app.settingsFile.inForce.classic);
     const sf::Image classic = lastLine();
     replay.tap(sf::Keyboard::Up);
     EXPECT_FALSE(differs(lastLine(), classic));
@@ -660,7 +661,7 @@ TEST_P(AHeldAnswer, DoesNothingMoreUntilLetGo)
     replay.release(c.key);
     EXPECT_FALSE(options().capturing) << "no second wait";
     EXPECT_EQ(options().controlLine, c.line);
-    EXPECT_FALSE(replay.app.fullscreen);
+    EXPECT_FALSE(replay.app.settingsFile.inForce.fullscreen);
     EXPECT_FALSE(replay.app.soundSwitch.muted);
     EXPECT_EQ(fileText(), commentOnly + c.fileAfter);
 }
@@ -719,7 +720,7 @@ protected:
         tapTimes(sf::Keyboard::Down, Options::resetLine);
         ASSERT_TRUE(options().inControls);
         replay.press(carKey);
-        ASSERT_EQ(replay.app.settings.keys, mog::Settings().keys);
+        ASSERT_EQ(replay.app.settingsFile.inForce.keys, mog::Settings().keys);
     }
 };
 
@@ -784,7 +785,8 @@ TEST_F(OptionsInPlay, MenusKeepTheirOwnKeysUnlessAnotherMenuActionHasThem)
     ASSERT_TRUE(options().open);
     askForKey(downLine);
     replay.tap(sf::Keyboard::Up);
-    ASSERT_EQ(replay.app.settings.keys[mog::actionOf(sf::Keyboard::Down)], std::vector<Key>{sf::Keyboard::Up});
+    ASSERT_EQ(replay.app.settingsFile.inForce.keys[mog::actionOf(sf::Keyboard::Down)],
+              std::vector<Key>{sf::Keyboard::Up});
     replay.tap(sf::Keyboard::Up);
     EXPECT_EQ(options().controlLine, biteLine) << "Up is down's now, in the options too";
 }
@@ -814,12 +816,12 @@ TEST_F(OptionsInPlay, ARebindingThatMovesAnotherActionSaysSoForAMoment)
 TEST_F(OptionsInPlay, UnusedLinesAreToldUntilTheyAreRewritten)
 {
     startOn("speed = 33\n");
-    EXPECT_EQ(replay.app.unusedLines(), 1u);
+    EXPECT_EQ(replay.app.settingsInForce.unusedLines(), 1u);
     openFromMenu();
     tapTimes(sf::Keyboard::Down, Options::SpeedLine);
     replay.tap(sf::Keyboard::Left);
     EXPECT_EQ(fileText(), "speed = 90\n");
-    EXPECT_EQ(replay.app.unusedLines(), 0u);
+    EXPECT_EQ(replay.app.settingsInForce.unusedLines(), 0u);
 }
 
 } // namespace

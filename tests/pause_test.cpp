@@ -439,7 +439,7 @@ TEST_F(PauseMenuTest, ThePausedPictureStandsOnItsOwn)
 {
     for (const bool classic : {false, true}) {
         SCOPED_TRACE(classic ? "classic look" : "new look");
-        replay.app.settings.classic = classic;
+        replay.app.settingsFile.inForce.classic = classic;
         replay.tap(sf::Keyboard::P);
         const sf::Image paused = replay.picture();
         replay.app.canvas.clear(sf::Color::Red);

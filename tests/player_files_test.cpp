@@ -1,5 +1,6 @@
 #include "EnvironmentVariable.hpp"
 #include "FileText.hpp"
+#include "FolderNames.hpp"
 #include "ReadOnlyFolder.hpp"
 #include "ScratchFolder.hpp"
 #include "SyncFault.hpp"
@@ -24,18 +25,10 @@ namespace fs = std::filesystem;
 using mog::test::badCopies;
 using mog::test::contentsOf;
 using mog::test::EnvironmentVariable;
+using mog::test::namesIn;
 using mog::test::put;
 using mog::test::ReadOnlyFolder;
 using mog::test::ScratchFolder;
-
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // XDG_DATA_HOME's value (nothing: unset), and the folder expected under HOME=<scratch>/home.
 struct XdgCase {

@@ -510,7 +510,7 @@ TEST(HeldRecords, KeepTheirRunsAndTakeTheGamesOnceLetGo)
         mog::test::HeldFile otherProgram(records.file);
         if (!heldAtStart)
             otherProgram.letGo();
-        replay.app.savePatience = std::chrono::milliseconds(50);
+        replay.app.playerFiles.patience = std::chrono::milliseconds(50);
         ::testing::internal::CaptureStderr();
         ASSERT_TRUE(replay.start());
         otherProgram.busyReads = -1;
@@ -518,7 +518,7 @@ TEST(HeldRecords, KeepTheirRunsAndTakeTheGamesOnceLetGo)
         records.reachLevel(2);
         records.endRun();
         EXPECT_TRUE(replay.pass());
-        replay.app.finishSaving();
+        replay.app.playerFiles.finishSaving();
         const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
 
         EXPECT_FALSE(records.endedIsBest);
@@ -644,10 +644,10 @@ TEST_F(RunTest, QuittingWaitsForAnotherGamesLockAWhileThenSaysInOneLineWhatIsNot
     std::optional<mog::FileLock> otherGame(std::in_place, lockPath(), std::chrono::milliseconds(0));
     ASSERT_TRUE(otherGame->held);
     EXPECT_FALSE(replay.pass({mog::test::windowEvent(sf::Event::Closed)}));
-    replay.app.savePatience = std::chrono::milliseconds(300);
+    replay.app.playerFiles.patience = std::chrono::milliseconds(300);
     ::testing::internal::CaptureStderr();
     auto start = std::chrono::steady_clock::now();
-    replay.app.finishSaving();
+    replay.app.playerFiles.finishSaving();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
@@ -657,14 +657,14 @@ TEST_F(RunTest, QuittingWaitsForAnotherGamesLockAWhileThenSaysInOneLineWhatIsNot
     EXPECT_EQ(savedText(), "");
 
     // The other game lets go while this one waits.
-    replay.app.savePatience = mog::quitSavePatience;
+    replay.app.playerFiles.patience = mog::quitSavePatience;
     std::thread otherGameEnds([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         otherGame.reset();
     });
     ::testing::internal::CaptureStderr();
     start = std::chrono::steady_clock::now();
-    replay.app.finishSaving();
+    replay.app.playerFiles.finishSaving();
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     otherGameEnds.join();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");

@@ -4,6 +4,7 @@
 // must be one of the two files the child writes, whole.
 
 #include "FileText.hpp"
+#include "FolderNames.hpp"
 #include "KillTestRecords.hpp"
 #include "ScratchFolder.hpp"
 #include "os/SafeFile.hpp"
@@ -14,7 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -78,11 +78,7 @@ TEST(SafeWriteKill, AfterEveryKillTheRecordsAreTheOldOrTheNewWhole)
 
     // The next save clears what the killed writers left; the lock file stays for the next one.
     ASSERT_FALSE(mog::writeSafely(path, texts[0]));
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path.parent_path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".records.lock", "records"}));
+    EXPECT_EQ(mog::test::namesIn(path.parent_path()), (std::vector<std::string>{".records.lock", "records"}));
 
     std::printf("%d kills in %.1f s: %d left the ten-run file, %d the three-run file; %d came mid-write\n",
                 kills,

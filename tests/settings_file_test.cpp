@@ -171,7 +171,7 @@ TEST_F(SettingsInPlay, MAndF11AreSavedKeepingEveryOtherLineAndRememberedAtTheNex
     EXPECT_EQ(contentsOf(path),
               "# my settings\nvolume = 11   # from a later version\n\nsound = off # loud\nspeed = 90\n");
     replay.tap(sf::Keyboard::F11);
-    EXPECT_TRUE(replay.app.fullscreen);
+    EXPECT_TRUE(replay.app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(contentsOf(path),
               "# my settings\nvolume = 11   # from a later version\n\nsound = off # loud\nspeed = 90\n"
               "fullscreen = on\n");
@@ -182,7 +182,7 @@ TEST_F(SettingsInPlay, MAndF11AreSavedKeepingEveryOtherLineAndRememberedAtTheNex
     again.app.settingsFile.file.path = path;
     ASSERT_TRUE(again.start());
     EXPECT_TRUE(again.app.soundSwitch.muted);
-    EXPECT_TRUE(again.app.fullscreen);
+    EXPECT_TRUE(again.app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(again.app.window.getSize().x, sf::VideoMode::getDesktopMode().width);
 }
 
@@ -206,9 +206,9 @@ TEST_F(SettingsInPlay, AChangeWaitsForAnotherGamesLockAndQuittingNamesIt)
 
     const mog::FileLock otherGame(lock, std::chrono::milliseconds(0));
     replay.tap(sf::Keyboard::F11);
-    replay.app.savePatience = std::chrono::milliseconds(100);
+    replay.app.playerFiles.patience = std::chrono::milliseconds(100);
     ::testing::internal::CaptureStderr();
-    replay.app.finishSaving();
+    replay.app.playerFiles.finishSaving();
     const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
     EXPECT_NE(told[0].find("the settings in " + path.string() + " (fullscreen)"), std::string::npos) << told[0];
@@ -229,15 +229,15 @@ TEST(HeldSettings, AreReadOnceLetGoAndNeverSetAside)
     otherProgram.busyReads = 3;
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(replay.start());
-    EXPECT_EQ(replay.app.settings.speed, 80) << "read again before the settings were put in force";
+    EXPECT_EQ(replay.app.settingsFile.inForce.speed, 80) << "read again before the settings were put in force";
     replay.app.window.close();
 
     Replay late;
     late.app.settingsFile.file.path = path;
     mog::test::HeldFile stillHeld(late.app.settingsFile.file);
-    late.app.savePatience = std::chrono::milliseconds(50);
+    late.app.playerFiles.patience = std::chrono::milliseconds(50);
     ASSERT_TRUE(late.start());
-    EXPECT_EQ(late.app.settings.speed, mog::Settings::fullSpeed);
+    EXPECT_EQ(late.app.settingsFile.inForce.speed, mog::Settings::fullSpeed);
     late.tap(sf::Keyboard::M);
     late.pass();
     EXPECT_TRUE(late.app.settingsFile.saveOwed);
@@ -245,7 +245,7 @@ TEST(HeldSettings, AreReadOnceLetGoAndNeverSetAside)
     late.pass();
     const std::vector<std::string> told = messagesIn(::testing::internal::GetCapturedStderr());
 
-    EXPECT_EQ(late.app.settings.speed, 80);
+    EXPECT_EQ(late.app.settingsFile.inForce.speed, 80);
     EXPECT_TRUE(late.app.soundSwitch.muted);
     EXPECT_EQ(contentsOf(path), "# mine\nspeed = 80\nsound = off\n");
     EXPECT_TRUE(badCopies(path.parent_path(), "settings").empty());
@@ -259,7 +259,7 @@ TEST_F(SettingsInPlay, TheCommandLinesWindowIsForThisRunOnly)
     put(path, "fullscreen = on\n");
     replay.app.fullscreenThisRun = false;
     ASSERT_TRUE(replay.start());
-    EXPECT_FALSE(replay.app.fullscreen);
+    EXPECT_FALSE(replay.app.settingsFile.inForce.fullscreen);
     EXPECT_EQ(replay.app.window.getSize(), sf::Vector2u(1280, 768));
     replay.runUntil(10);
     EXPECT_EQ(contentsOf(path), "fullscreen = on\n");

@@ -1,6 +1,7 @@
 // The player's files on each system's own terms: a reader holding the file open, a read-only
 // file, names with letters beyond ASCII, and on Windows the folder and the messages file.
 #include "FileText.hpp"
+#include "FolderNames.hpp"
 #include "ScratchFolder.hpp"
 #include "os/Console.hpp"
 #include "os/FileLock.hpp"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -32,17 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using mog::test::contentsOf;
+using mog::test::namesIn;
 using mog::test::put;
 using mog::test::ScratchFolder;
-
-std::vector<fs::path> namesIn(const fs::path& folder)
-{
-    std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Most programs, the standard library's streams among them, open a file on Windows so that it
 // cannot be replaced while they hold it. A reader that lets go within a moment (a virus
@@ -61,7 +53,7 @@ TEST(SystemFiles, AFileAReaderHoldsOpenForAMomentIsReplacedOnceItLetsGo)
     lettingGo.join();
     EXPECT_FALSE(error) << error.message();
     EXPECT_EQ(contentsOf(path), "new\n");
-    EXPECT_EQ(namesIn(scratch.root), std::vector<fs::path>{"records"});
+    EXPECT_EQ(namesIn(scratch.root), std::vector<std::string>{"records"});
 }
 
 // A reader that never lets go: Linux replaces the file under it, and the reader goes on with
@@ -84,7 +76,7 @@ TEST(SystemFiles, AFileAReaderNeverLetsGoOfIsReplacedOrLeftWhole)
     EXPECT_TRUE(std::getline(reader, line));
     EXPECT_EQ(line, "old");
 #endif
-    EXPECT_EQ(namesIn(scratch.root), std::vector<fs::path>{"records"});
+    EXPECT_EQ(namesIn(scratch.root), std::vector<std::string>{"records"});
 }
 
 // A file the player made read-only is still the game's to save, and stays read-only.

@@ -30,14 +30,14 @@ constexpr int hintRestSteps = 600;
 
 class TutorialTest : public IngameTest {
 protected:
-    Lines shown() const { return game->tutorial.lines(*game, app.settings); }
+    Lines shown() const { return game->tutorial.lines(*game, app.settingsFile.inForce); }
 
     // The action's only key, as a settings file would give it.
     void bind(const std::string& actionName, sf::Keyboard::Key key)
     {
         for (std::size_t action = 0; action < actionCount; ++action) {
             if (actions[action].name == actionName)
-                app.settings.keys[action] = {key};
+                app.settingsFile.inForce.keys[action] = {key};
         }
     }
 
@@ -106,9 +106,9 @@ TEST_F(TutorialTest, TheHoleHintNamesTheRowOfTheHoleOverheadAndMarksIt)
         EXPECT_EQ(game->tutorial.markedHole(*game), c.marked);
         // The mark's left side, clear of the monster.
         const sf::Image hinted = picture();
-        app.settings.hints = false;
+        app.settingsFile.inForce.hints = false;
         const sf::Image unhinted = picture();
-        app.settings.hints = true;
+        app.settingsFile.inForce.hints = true;
         for (std::size_t hole = 0; hole < holeRects.size(); ++hole) {
             const auto x = static_cast<unsigned>(holeRects[hole].left - 1 + game->scrollX);
             const auto y = static_cast<unsigned>(holeRects[hole].top);
@@ -149,9 +149,9 @@ TEST_F(TutorialTest, TheHintNeverCoversTheMonsterOrItsBite)
         ASSERT_EQ(shown(), carsHint);
         const sf::Image hinted = picture();
         const sf::FloatRect figure = ((*game).*c.figure).getGlobalBounds();
-        app.settings.hints = false;
+        app.settingsFile.inForce.hints = false;
         const sf::Image unhinted = picture();
-        app.settings.hints = true;
+        app.settingsFile.inForce.hints = true;
         int firstRow = -1;
         int lastRow = -1;
         for (unsigned y = 0; y < hinted.getSize().y; ++y) {
@@ -329,10 +329,10 @@ TEST_F(TutorialTest, NoHintIsDrawnWithHintsOffOrTheClassicLook)
     hold(sf::Keyboard::Down, 3);
     ASSERT_EQ(shown(), backHoleHint);
     const sf::Image hinted = picture();
-    app.settings.classic = true;
+    app.settingsFile.inForce.classic = true;
     const sf::Image classic = picture();
-    app.settings.classic = false;
-    app.settings.hints = false;
+    app.settingsFile.inForce.classic = false;
+    app.settingsFile.inForce.hints = false;
     const sf::Image unhinted = picture();
     // The hints' rows, under the objective and above the holes; the new look's progress and
     // edges lie elsewhere.

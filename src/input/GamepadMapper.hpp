@@ -31,7 +31,7 @@ public:
     static inline const sf::Time repeatDelay = sf::milliseconds(500);
     static inline const sf::Time repeatInterval = sf::microseconds(33333);
     // Whether the D-pad's vertical axis is positive upwards, as on Windows.
-    bool povUpIsPositive = povUpIsPositiveHere();
+    bool povUpIsPositive = povUpIsPositiveHere;
     // The key each button stands for; Unknown for a button that does nothing.
     using ButtonKeys = std::array<sf::Keyboard::Key, sf::Joystick::ButtonCount>;
     ButtonKeys buttonKeys;

@@ -21,4 +21,11 @@ private:
     std::unique_ptr<Copy> copy;
 };
 
+#ifndef _WIN32
+// A terminal or the desktop's log already takes stderr.
+struct Console::Copy { };
+inline Console::Console(bool /*copyMessages*/) { }
+inline Console::~Console() = default;
+#endif
+
 } // namespace mog

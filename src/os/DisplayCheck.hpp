@@ -26,4 +26,10 @@ private:
     void* display = nullptr;
 };
 
+#ifdef _WIN32
+// Windows always has a desktop for the window.
+inline DisplayCheck::DisplayCheck() = default;
+inline DisplayCheck::~DisplayCheck() = default;
+#endif
+
 } // namespace mog

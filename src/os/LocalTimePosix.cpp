@@ -1,16 +1,12 @@
 #include "os/LocalTime.hpp"
 
-#include <ctime>
-
 namespace mog {
 
-std::string localTimeNow(const char* format)
+std::tm localCalendar(std::time_t moment)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    return std::string(text, std::strftime(text, sizeof text, format, &local));
+    localtime_r(&moment, &local);
+    return local;
 }
 
 } // namespace mog

@@ -83,7 +83,7 @@ Settings SettingsFile::load()
     const bool damaged = !file.readProblem.empty() || !isText(read.value_or(""));
     text = damaged ? soundLines(read.value_or(""), file.lastReadCut) : *read;
     std::vector<SettingsComplaint> complaints;
-    inForce = readCounting(complaints);
+    take(readCounting(complaints));
     for (const SettingsComplaint& complaint : complaints)
         std::cerr << "gutterbite: " << printablePath(file.path) << ":" << complaint.line << ": "
                   << printable(complaint.reason) << '\n';
@@ -97,6 +97,13 @@ Settings SettingsFile::load()
 void SettingsFile::change(const Settings& settings, const std::vector<std::string>& names)
 {
     inForce = settings;
+    changed(names);
+}
+
+void SettingsFile::changed(const std::vector<std::string>& names)
+{
+    if (std::find(names.begin(), names.end(), fullscreenSetting) != names.end())
+        fullscreenInFile = inForce.fullscreen;
     for (const std::string& name : names) {
         if (std::find(unsaved.begin(), unsaved.end(), name) == unsaved.end())
             unsaved.push_back(name);
@@ -112,6 +119,12 @@ bool SettingsFile::saveAgain()
     else if (readOwed)
         load();
     return wasOwed && !readOwed;
+}
+
+void SettingsFile::take(const Settings& read)
+{
+    inForce = read;
+    fullscreenInFile = read.fullscreen;
 }
 
 void SettingsFile::save()
@@ -134,7 +147,7 @@ void SettingsFile::save()
     const Settings saved = readCounting(complaints);
     // The file's own settings, busy at the load, are read at last.
     if (readOwed && outcome == SaveOutcome::Saved) {
-        inForce = saved;
+        take(saved);
         readOwed = false;
     }
 }
@@ -149,17 +162,18 @@ std::string SettingsFile::merged(const std::optional<std::string>& now)
         file.setAside("it is not text");
         setAside = true;
     }
+    const Settings settings = toWrite();
     std::vector<std::string> names = unsaved;
     std::vector<SettingsComplaint> complaints;
     if (setAside || !now) {
         // The file was moved aside whole, or is gone: the new one holds the settings in force.
         kept = now ? soundLines(*now, cut) : "";
-        for (const std::string& name : differences(readSettings(kept, complaints), inForce)) {
+        for (const std::string& name : differences(readSettings(kept, complaints), settings)) {
             if (std::find(names.begin(), names.end(), name) == names.end())
                 names.push_back(name);
         }
     }
-    std::string written = writeSettings(kept, inForce, names);
+    std::string written = writeSettings(kept, settings, names);
     if (written.size() > maxPlayerFileBytes) {
         // Written, the file would be too large to read: the player's text is kept whole
         // aside, and the new file holds what it read as.
@@ -169,6 +183,13 @@ std::string SettingsFile::merged(const std::optional<std::string>& now)
         written = settingsText(readSettings(written, complaints));
     }
     return written;
+}
+
+Settings SettingsFile::toWrite() const
+{
+    Settings settings = inForce;
+    settings.fullscreen = fullscreenInFile;
+    return settings;
 }
 
 Settings SettingsFile::readCounting(std::vector<SettingsComplaint>& complaints)

@@ -24,8 +24,13 @@ public:
     // Only a file that was read is written: an Application that never started (as in tests
     // that drive the loop by hand) saves nothing.
     bool loaded = false;
-    // The settings in force in the game, which the file is to read back as.
+    // The settings in force in the game, which the file is to read back as, all but the
+    // window's mode: `fullscreen` is the window as it is.
     Settings inForce;
+    // The window's mode the file keeps. One that --windowed or --fullscreen chose is that game's
+    // alone: until the player changes the mode, the file keeps the one it had, even when it is
+    // written whole.
+    bool fullscreenInFile = false;
     // The settings changed in the game and not yet written: a save that fails leaves them for
     // the next one.
     std::vector<std::string> unsaved;
@@ -45,13 +50,19 @@ public:
     Settings load();
     // Puts these settings in force and saves them, the settings `names` changed.
     void change(const Settings& settings, const std::vector<std::string>& names);
+    // Saves the settings in force, the settings `names` changed.
+    void changed(const std::vector<std::string>& names);
     // Tries the save that found the lock or the file busy once more, without waiting, or else
     // the read that is owed. True when the file was read at last: the settings it gives, with
     // this game's changes over them, are in force.
     bool saveAgain();
 
 private:
+    // The settings a read gives are in force, the window's mode with them.
+    void take(const Settings& read);
     void save();
+    // The settings in force with the window's mode the file keeps.
+    Settings toWrite() const;
     // What the save writes over the text the file holds now.
     std::string merged(const std::optional<std::string>& now);
     // Reads the settings the text gives, and counts the lines it does not use.

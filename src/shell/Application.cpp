@@ -1,43 +1,30 @@
 #include "shell/Application.hpp"
 
 #include "game/Ingame.hpp"
-#include "os/Printable.hpp"
+#include "input/EventReadAhead.hpp"
 #include "screens/GameOver.hpp"
 #include "screens/Intro.hpp"
 #include "screens/Menu.hpp"
 
 #include <SFML/System/Sleep.hpp>
 #include <algorithm>
-#include <iostream>
-#include <thread>
 
 namespace mog {
 
 namespace {
 constexpr std::int64_t stepMicroseconds = 33333;
-// How often finishSaving, and the start for a file another program holds, try again.
-constexpr std::chrono::milliseconds quitSaveRetry(20);
-
-// The settings changed in this game and not saved, as the quit line names them.
-std::string unsavedSettings(const SettingsFile& settings)
-{
-    std::string names;
-    for (const std::string& name : settings.unsaved)
-        names += (names.empty() ? "" : ", ") + name;
-    return names;
-}
 } // namespace
 
 Application::Application()
     : frameStep(sf::microseconds(stepMicroseconds)),
       accumulator(sf::Time::Zero),
-      context{*this,
+      context{settingsInForce,
               sounds,
               records,
               flashes,
               focused,
               [this] { return stepPace(); },
-              [this] { restingPicture = false; },
+              [this] { picturePace.showAtOnce(); },
               [this] { openOptions(); },
               [this](Layer& layer) { openLayer(layer); },
               [this](const KeyOwner& from, const KeyOwner& to) { input.handHeldKeys(from, to); },
@@ -53,6 +40,13 @@ Application::Application()
     input.onAMenu = [this] {
         return topLayer() || (currentModule != Quit && modules[currentModule]->showsAMenu());
     };
+    settingsInForce.apply = [this] {
+        applySettings();
+    };
+    // Only the options change the mode, and with them open a change of focus cannot end the game.
+    settingsInForce.rebuildWindow = [this] {
+        rebuildWindow();
+    };
 }
 
 Application::~Application()
@@ -64,11 +58,10 @@ Application::~Application()
 
 bool Application::init()
 {
-    loadPlayerFiles();
-    fullscreen = fullscreenThisRun.value_or(settings.fullscreen);
+    playerFiles.load();
     // The settings in force, which the options show, are the window as it is; the file keeps
     // the saved mode until the player changes it.
-    settings.fullscreen = fullscreen;
+    settingsFile.inForce.fullscreen = fullscreenThisRun.value_or(settingsFile.fullscreenInFile);
     createModules();
     sounds.load();
     for (sf::Sound& voice : sounds.voices)
@@ -79,37 +72,10 @@ bool Application::init()
     return initModules() && options.load() && createWindow();
 }
 
-void Application::loadPlayerFiles()
-{
-    records.load();
-    settings = settingsFile.load();
-    const auto deadline = std::chrono::steady_clock::now() + savePatience;
-    while ((records.readOwed || settingsFile.readOwed) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(quitSaveRetry);
-        records.saveAgain();
-        if (settingsFile.saveAgain())
-            settings = settingsFile.inForce;
-    }
-    for (const PlayerFile* file : {&records.file, &settingsFile.file}) {
-        if (file->busy)
-            std::cerr << "gutterbite: another program holds the " << file->name << " file " << printablePath(file->path)
-                      << "; playing on without it until it is free\n";
-    }
-}
-
-// A settings file another program held at the start, read at last: its settings are in force,
-// all but the window's mode, which stays as the game opened it.
-void Application::takeLateSettings()
-{
-    const bool windowMode = settings.fullscreen;
-    settings = settingsFile.inForce;
-    settings.fullscreen = windowMode;
-    applySettings();
-}
-
 // Puts the settings in force, all but the window's mode.
 void Application::applySettings()
 {
+    const Settings& settings = settingsInForce.current();
     soundSwitch.mute(!settings.sound);
     mixer.setVolumes(settings.music, settings.effects);
     deliver(input.bind(settings.keys, settings.buttons, screenNow()));
@@ -161,7 +127,7 @@ bool Application::createWindow()
 
 void Application::openWindow()
 {
-    gameWindow.open(fullscreen);
+    gameWindow.open(settingsInForce.current().fullscreen);
     fitToWindow(window.getSize().x, window.getSize().y);
 }
 
@@ -197,55 +163,37 @@ bool Application::endFocusWait()
 
 void Application::toggleFullscreen()
 {
-    fullscreen = !fullscreen;
-    settings.fullscreen = fullscreen;
-    saveSettings({fullscreenSetting});
+    settingsInForce.set(&Settings::fullscreen, !settingsInForce.current().fullscreen, fullscreenSetting);
 }
 
 void Application::run()
 {
     modules[currentModule]->enter();
-    while (runPass()) { }
-    finishSaving();
-}
-
-void Application::finishSaving()
-{
-    const auto deadline = std::chrono::steady_clock::now() + savePatience;
-    while ((records.saveOwed || settingsFile.saveOwed) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(quitSaveRetry);
-        records.saveAgain();
-        settingsFile.saveAgain();
+    while (runPass()) {
+        // Nothing was due: rest until the next step instead of spinning on the clock. A pass that
+        // ran steps took time of its own, and the next one asks the clock first.
+        if (passSteps == 0)
+            sleep(timeToNextStep());
     }
-    std::vector<std::string> unsaved;
-    if (records.saveOwed)
-        unsaved.push_back("the records in " + printablePath(records.file.path) + " (this game's latest runs)");
-    // A damaged file not yet put right loses nothing: it stays as it was.
-    if (settingsFile.saveOwed && !settingsFile.unsaved.empty())
-        unsaved.push_back("the settings in " + printablePath(settingsFile.file.path) + " (" +
-                          unsavedSettings(settingsFile) + ")");
-    if (unsaved.empty())
-        return;
-    std::cerr << "gutterbite: another game or program held them for "
-              << std::chrono::duration<double>(savePatience).count() << " s, so these are not saved:";
-    for (std::size_t index = 0; index < unsaved.size(); ++index)
-        std::cerr << (index == 0 ? " " : "; ") << unsaved[index];
-    std::cerr << '\n';
+    playerFiles.finishSaving();
 }
 
 bool Application::runPass()
 {
-    const std::int64_t steps = takeDueSteps();
-    if (steps == 0) {
-        // Nothing is due: rest until the next step instead of spinning on the clock.
-        sleep(stepPace() - accumulator);
+    passSteps = takeDueSteps();
+    if (passSteps == 0)
         return true;
-    }
-    if (!dispatchEvents() || !runSteps(steps))
+    if (!dispatchEvents() || !runSteps(passSteps))
         return false;
-    if (pictureDue(steps))
+    // Paused, the picture stands still, and in the background nobody watches it.
+    if (picturePace.due(passSteps, !focused || pictureStandsStill()))
         drawPicture();
     return true;
+}
+
+sf::Time Application::timeToNextStep() const
+{
+    return stepPace() - accumulator;
 }
 
 std::int64_t Application::takeDueSteps()
@@ -263,27 +211,15 @@ bool Application::dispatchEvents()
 {
     if (endAsked())
         return endOnClose();
-    std::vector<sf::Event> events;
+    EventReadAhead events(nextEvent, input.waiting);
     sf::Event event;
-    for (std::size_t next = 0;; ++next) {
-        if (next == events.size() && !nextEvent(event))
-            return true;
-        if (next == events.size())
-            events.push_back(event);
-        const sf::Event current = events[next];
-        if (current.type == sf::Event::Closed)
+    while (events.next(event)) {
+        if (event.type == sf::Event::Closed)
             return endOnClose();
-        // A gain handled late looks at the keys' events that came after it: all are read.
-        if (current.type == sf::Event::GainedFocus) {
-            while (nextEvent(event))
-                events.push_back(event);
-            input.waiting.assign(events.begin() + static_cast<std::ptrdiff_t>(next) + 1, events.end());
-        }
-        const bool goesOn = dispatch(current);
-        input.waiting.clear();
-        if (!goesOn)
+        if (!dispatch(event))
             return false;
     }
+    return true;
 }
 
 bool Application::endOnClose()
@@ -296,9 +232,8 @@ bool Application::endOnClose()
 void Application::toggleSound()
 {
     soundSwitch.toggle();
-    settings.sound = !soundSwitch.muted;
-    saveSettings({soundSetting});
-    restingPicture = false;
+    settingsInForce.set(&Settings::sound, !soundSwitch.muted, soundSetting);
+    picturePace.showAtOnce();
 }
 
 // Handles one window event: the window's own keys and the current screen get what it comes
@@ -316,7 +251,7 @@ bool Application::dispatch(const sf::Event& event)
     Layer* top = topLayer();
     if (top && !input.fromOutside(event) && top->capture(event)) {
         input.keepOutsideUntilUp(event);
-        restingPicture = false;
+        picturePace.showAtOnce();
         return true;
     }
     return deliver(input.route(event, screenNow()));
@@ -389,8 +324,7 @@ bool Application::runSteps(std::int64_t steps)
     for (std::int64_t i = 0; i < steps; ++i) {
         // A save that found another game's lock is tried again until it is in.
         records.saveAgain();
-        if (settingsFile.saveAgain())
-            takeLateSettings();
+        settingsInForce.saveAgain();
         soundSwitch.step();
         if (Layer* top = topLayer())
             top->step();
@@ -405,19 +339,6 @@ bool Application::runSteps(std::int64_t steps)
         if (!deliver(input.stepRun(screenNow())))
             return false;
     }
-    return true;
-}
-
-// Paused, the picture stands still, and in the background nobody watches it: a picture a
-// second keeps the window's picture alive instead of thirty.
-bool Application::pictureDue(std::int64_t steps)
-{
-    const bool resting = !focused || pictureStandsStill();
-    stepsSincePicture += steps;
-    if (resting && restingPicture && stepsSincePicture < restingPictureSteps)
-        return false;
-    restingPicture = resting;
-    stepsSincePicture = 0;
     return true;
 }
 
@@ -442,7 +363,7 @@ void Application::fitToWindow(unsigned width, unsigned height)
     pixelScaleX = static_cast<std::int32_t>(block.x);
     pixelScaleY = static_cast<std::int32_t>(block.y);
     // A new size needs a new picture at once, even at rest.
-    restingPicture = false;
+    picturePace.showAtOnce();
 }
 
 void Application::present()
@@ -454,7 +375,8 @@ void Application::present()
 void Application::paintWindow()
 {
     const sf::Vector2u block(static_cast<unsigned>(pixelScaleX), static_cast<unsigned>(pixelScaleY));
-    const bool frozen = restingPicture && modules[currentModule] && pictureStandsStill();
+    const bool frozen = picturePace.resting && modules[currentModule] && pictureStandsStill();
+    const Settings& settings = settingsInForce.current();
     const sf::Sprite picture = presenter.paint(window, canvas.getTexture(), block, frozen, settings.calm);
     if (settings.classic)
         soundSwitch.draw(window, picture.getTransform(), canvasWidth());
@@ -468,7 +390,7 @@ void Application::openOptions()
     layers.push_back(&options);
     // The Return that chose "Options", held on, would choose it again once they close.
     input.disownHeldKeys();
-    restingPicture = false;
+    picturePace.showAtOnce();
 }
 
 void Application::openLayer(Layer& layer)
@@ -478,42 +400,9 @@ void Application::openLayer(Layer& layer)
     layers.push_back(&layer);
 }
 
-const Settings& Application::current() const
-{
-    return settings;
-}
-
-void Application::change(const Settings& changed, const std::vector<std::string>& names)
-{
-    const bool windowChanges = changed.fullscreen != settings.fullscreen;
-    settings = changed;
-    applySettings();
-    if (windowChanges) {
-        fullscreen = settings.fullscreen;
-        // With the options open, a change of focus cannot end the game.
-        rebuildWindow();
-    }
-    saveSettings(names);
-}
-
-// The window that --windowed or --fullscreen chose is this game's alone: until the player
-// changes the mode, the file keeps the one it had, even when it is written whole.
-void Application::saveSettings(const std::vector<std::string>& names)
-{
-    Settings toKeep = settings;
-    if (std::find(names.begin(), names.end(), fullscreenSetting) == names.end())
-        toKeep.fullscreen = settingsFile.inForce.fullscreen;
-    settingsFile.change(toKeep, names);
-}
-
-std::size_t Application::unusedLines() const
-{
-    return settingsFile.unusedLines;
-}
-
 sf::Time Application::stepPace() const
 {
-    return sf::microseconds(frameStep.asMicroseconds() * Settings::fullSpeed / settings.speed);
+    return sf::microseconds(frameStep.asMicroseconds() * Settings::fullSpeed / settingsInForce.current().speed);
 }
 
 std::uint32_t Application::canvasWidth() const

@@ -8,12 +8,14 @@
 #include "save/Records.hpp"
 #include "screens/Options.hpp"
 #include "settings/Settings.hpp"
-#include "settings/SettingsChanger.hpp"
 #include "settings/SettingsFile.hpp"
+#include "settings/SettingsInForce.hpp"
 #include "shell/BlockSize.hpp"
 #include "shell/GameWindow.hpp"
 #include "shell/Layer.hpp"
 #include "shell/Module.hpp"
+#include "shell/PicturePace.hpp"
+#include "shell/PlayerFiles.hpp"
 #include "shell/Presenter.hpp"
 #include "shell/ScreenContext.hpp"
 
@@ -22,7 +24,6 @@
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Time.hpp>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,19 +35,13 @@ namespace mog {
 
 // After a stall the loop catches up at most this many steps and drops the rest.
 constexpr std::int64_t maxCatchUpSteps = 10;
-// Paused or in the background, a picture every this many steps (a second) keeps the window
-// alive: each costs a whole window drawn again, which software drawing feels.
-constexpr std::int64_t restingPictureSteps = 30;
-// How long a game that ends waits at most for another game's lock to save what is still owed.
-constexpr std::chrono::milliseconds quitSavePatience(3000);
 // A new window of the game's own may take a moment to get the focus: this many steps, a
 // second, before the game counts itself in the background.
 constexpr std::int64_t newWindowFocusSteps = 30;
 
 // Owns the window, the 167 by 92 canvas and the four screens, and drives the current
-// screen with fixed 33333-microsecond steps, 30 a second or fewer at a slower speed. It keeps
-// the player's settings: the options screen changes them through it.
-class Application : public SettingsChanger {
+// screen with fixed 33333-microsecond steps, 30 a second or fewer at a slower speed.
+class Application {
 public:
     sf::Clock clock;
     sf::Time frameStep;
@@ -59,15 +54,15 @@ public:
     sf::RenderTexture canvas;
     std::int32_t pixelScaleX = 1;
     std::int32_t pixelScaleY = 1;
-    bool fullscreen = false;
+    // The steps the last pass ran: after a pass that found none due, the desktop's loop rests.
+    std::int64_t passSteps = 0;
     // The player's keys and buttons on their way to the window's own keys and the screens.
     InputRouter input;
     bool focused = true;
     // Steps left for the game's own new window to get the focus, while it has not yet.
     std::int64_t focusAwaitedSteps = 0;
-    // Whether the last picture was drawn at rest, and the steps run since it was drawn.
-    bool restingPicture = false;
-    std::int64_t stepsSincePicture = 0;
+    // When a picture is due: at rest, once a second.
+    PicturePace picturePace;
     // Paints the canvas and the backdrop into the window.
     Presenter presenter;
     SoundEffects sounds;
@@ -76,9 +71,13 @@ public:
     Mixer mixer;
     // The player's runs; the screens report to it, and it keeps the records file.
     Records records;
-    // What the player set, and the file it is kept in; the colours of flashing text, calm or not.
-    Settings settings;
+    // The file of what the player set, and in it the settings in force.
     SettingsFile settingsFile;
+    // Puts the settings in force and saves them: the options change them through it.
+    SettingsInForce settingsInForce{settingsFile};
+    // Reads the records and the settings at the start and saves them at the end.
+    PlayerFiles playerFiles{records, settingsInForce};
+    // The colours of flashing text, calm or not.
     FlashColour flashes;
     // Opened over the title menu or the paused game, which stand still while it is open.
     Options options;
@@ -88,9 +87,6 @@ public:
     std::vector<Layer*> layers;
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
-    // How long finishSaving waits for another game's lock, and init for a file another program
-    // holds; tests wait less.
-    std::chrono::milliseconds savePatience = quitSavePatience;
 
     // Where the loop gets its time, its rests and its events. Tests and replays swap in a
     // fake clock and scripted events; the game uses the real clock, sleep and window.
@@ -115,15 +111,13 @@ public:
 
     // Plays until the game is to end, then finishes saving.
     void run();
-    // One pass of the loop; false once the game is to end.
+    // One pass of the loop: the events, the steps due and a picture if one is due; false once
+    // the game is to end. It never rests: the desktop's loop does, and a browser's page calls it
+    // once a frame.
     bool runPass();
+    // The real time until the next step falls due, as the clock last told.
+    sf::Time timeToNextStep() const;
     void present();
-    // What a save could not write while another game held its lock is tried again until it is
-    // in or savePatience has passed; then one line on stderr says what is not saved.
-    void finishSaving();
-    // Reads the player's files; one that another program holds is read again until it is free
-    // or savePatience has passed, and then on later steps.
-    void loadPlayerFiles();
     // The picture present() shows, drawn into the window's back buffer without showing it.
     void paintWindow();
 
@@ -132,9 +126,6 @@ public:
     void openOptions();
     // Opens a screen's own layer over it (the pause), handing it the keys held on the screen.
     void openLayer(Layer& layer);
-    const Settings& current() const override;
-    void change(const Settings& changed, const std::vector<std::string>& names) override;
-    std::size_t unusedLines() const override;
 
     std::uint32_t canvasWidth() const;
     std::uint32_t canvasHeight() const;
@@ -150,9 +141,6 @@ private:
     bool deliver(const RoutedInput& routed);
     bool takeWindowKey(sf::Keyboard::Key key);
     void applySettings();
-    void takeLateSettings();
-    // Saves the settings in force, the settings `names` changed.
-    void saveSettings(const std::vector<std::string>& names);
     bool handToScreen(const sf::Event& event);
     // The layer on top, once those that closed themselves are off; none over the screen.
     Layer* topLayer();
@@ -166,7 +154,6 @@ private:
     void toggleFullscreen();
     void toggleSound();
     bool runSteps(std::int64_t steps);
-    bool pictureDue(std::int64_t steps);
     void drawPicture();
     void fitToWindow(unsigned width, unsigned height);
 };

@@ -1,10 +1,12 @@
 #include "os/SafeFile.hpp"
+#include "os/SystemFiles.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,37 +97,6 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(dir.fd);
 }
 
-// The start of the temporary files' names: ".NAME.tmp-", then the writer's process id.
-std::string temporaryPrefix(const std::filesystem::path& path)
-{
-    return "." + path.filename().string() + ".tmp-";
-}
-
-// A name of its own in the folder, so that two games writing at once never share one.
-std::filesystem::path temporaryPath(const std::filesystem::path& path)
-{
-    return path.parent_path() / (temporaryPrefix(path) + std::to_string(::getpid()));
-}
-
-// A game killed while writing leaves its temporary file behind: the next write removes those
-// of writers that are gone. A folder that can't be listed to the end is left as it is.
-void removeLeftTemporaries(const std::filesystem::path& path)
-{
-    const std::string prefix = temporaryPrefix(path);
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.rfind(prefix, 0) != 0)
-            continue;
-        const std::string pid = name.substr(prefix.size());
-        if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (::kill(std::stoi(pid), 0) != 0 && errno == ESRCH)
-            ::unlink(entry->path().c_str());
-    }
-}
-
 // The permission bits the new file takes: the old file's, or none to keep 0666 less the
 // umask for a file that is new.
 std::optional<mode_t> permissionsOf(const std::filesystem::path& path)
@@ -136,21 +107,6 @@ std::optional<mode_t> permissionsOf(const std::filesystem::path& path)
     return status.st_mode & 07777;
 }
 
-// Writes, syncs and closes the file at temporary; removes it again when anything fails.
-std::error_code writeNewFile(const std::filesystem::path& temporary, const std::string& text,
-                             std::optional<mode_t> permissions)
-{
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (file.fd < 0)
-        return lastError();
-    const bool permitted = !permissions || ::fchmod(file.fd, *permissions) == 0;
-    if (!permitted || !writeAll(file.fd, text) || ::fsync(file.fd) != 0 || !file.close()) {
-        const std::error_code error = lastError();
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    return {};
-}
 } // namespace
 
 BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
@@ -184,27 +140,69 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
     return result;
 }
 
-std::error_code writeSafely(const std::filesystem::path& path, const std::string& text)
+std::error_code writeNewFile(const std::filesystem::path& file, const std::string& text,
+                             const std::filesystem::path& replacing)
 {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error)
-        return error;
-    const std::filesystem::path target = finalTarget(path, error);
-    if (error)
-        return error;
-    const std::filesystem::path temporary = temporaryPath(target);
-    error = writeNewFile(temporary, text, permissionsOf(target));
-    if (error)
-        return error;
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = lastError();
-        ::unlink(temporary.c_str());
+    const std::optional<mode_t> permissions = permissionsOf(replacing);
+    Descriptor written(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (written.fd < 0)
+        return lastError();
+    const bool permitted = !permissions || ::fchmod(written.fd, *permissions) == 0;
+    if (!permitted || !writeAll(written.fd, text) || ::fsync(written.fd) != 0 || !written.close()) {
+        const std::error_code error = lastError();
+        ::unlink(file.c_str());
         return error;
     }
-    removeLeftTemporaries(target);
+    return {};
+}
+
+std::error_code replaceInOneStep(const std::filesystem::path& file, const std::filesystem::path& target)
+{
+    if (::rename(file.c_str(), target.c_str()) != 0)
+        return lastError();
     syncFolder(target.parent_path());
     return {};
+}
+
+unsigned long thisProcess()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+bool processIsGone(unsigned long id)
+{
+    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
+}
+
+// A lock file that another user made can still be locked through a read-only descriptor;
+// without one, the first refusal is what the player is told.
+std::intptr_t openLockFile(const std::filesystem::path& lockFile, std::error_code& error)
+{
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            errno = EACCES;
+    }
+    if (fd < 0)
+        error = lastError();
+    return fd;
+}
+
+std::error_code tryLock(std::intptr_t lockFile)
+{
+    int locked;
+    do {
+        locked = ::flock(static_cast<int>(lockFile), LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0)
+        return {};
+    return errno == EWOULDBLOCK ? fileBusy : lastError();
+}
+
+void closeLockFile(std::intptr_t lockFile)
+{
+    ::close(static_cast<int>(lockFile));
 }
 
 } // namespace mog
