@@ -88,7 +88,7 @@ TEST_F(PauseTest, PausedNothingMovesAndNothingRandomIsDrawn)
     ASSERT_EQ(theme(), sf::SoundSource::Playing);
     replay.tap(sf::Keyboard::P);
     ASSERT_TRUE(game().pauseMenu.open);
-    EXPECT_EQ(replay.app.layers.back(), &game().pauseMenu) << "the pause stands over the game";
+    EXPECT_EQ(replay.app.screens.layers.back(), &game().pauseMenu) << "the pause stands over the game";
     EXPECT_EQ(theme(), sf::SoundSource::Paused);
     const std::string before = snapshot(game());
     const sf::Image picture = replay.picture();

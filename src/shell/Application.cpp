@@ -29,7 +29,7 @@ Application::Application()
               [this](Layer& layer) { openLayer(layer); },
               [this](const KeyOwner& from, const KeyOwner& to) { input.handHeldKeys(from, to); },
               [this] {
-                  deliver(input.letGoOfKeysDown(screenNow()));
+                  deliver(input.letGoOfKeysDown(screens.keyOwner()));
               }},
       takeElapsedTime([this] { return clock.restart(); }),
       sleep([](sf::Time duration) { sf::sleep(duration); }),
@@ -38,7 +38,7 @@ Application::Application()
       endAsked([] { return false; })
 {
     input.onAMenu = [this] {
-        return topLayer() || (currentModule != Quit && modules[currentModule]->showsAMenu());
+        return screens.onAMenu();
     };
     settingsInForce.apply = [this] {
         applySettings();
@@ -78,7 +78,7 @@ void Application::applySettings()
     const Settings& settings = settingsInForce.current();
     soundSwitch.mute(!settings.sound);
     mixer.setVolumes(settings.music, settings.effects);
-    deliver(input.bind(settings.keys, settings.buttons, screenNow()));
+    deliver(input.bind(settings.keys, settings.buttons, screens.keyOwner()));
     flashes.calm = settings.calm;
 }
 
@@ -107,65 +107,6 @@ bool Application::initModules()
     return true;
 }
 
-bool Application::createWindow()
-{
-    gameWindow.icon.loadFromFile(iconPath);
-    openWindow();
-    if (!window.isOpen())
-        return false;
-    if (!canvas.create(canvasPixelsWide, canvasPixelsHigh, sf::ContextSettings())) {
-        window.close();
-        return false;
-    }
-    canvas.clear(sf::Color::Black);
-    currentModule = IntroModule;
-    clock.restart();
-    // Nothing is held yet and the splash screen ignores the focus: this cannot end the game.
-    followWindowFocus();
-    return true;
-}
-
-void Application::openWindow()
-{
-    gameWindow.open(settingsInForce.current().fullscreen);
-    fitToWindow(window.getSize().x, window.getSize().y);
-}
-
-// The game's own new window (F11, the options) may come up without the focus for a moment. The
-// keys held in the old window are let go as on a loss of focus, but the screens hear of a loss,
-// which pauses a run, only if the new window is still without the focus a second later.
-bool Application::rebuildWindow()
-{
-    openWindow();
-    if (!focused)
-        return followWindowFocus();
-    if (windowHasFocus())
-        return true;
-    sf::Event lost;
-    lost.type = sf::Event::LostFocus;
-    RoutedInput routed = input.route(lost, screenNow());
-    auto& events = routed.screenEvents;
-    events.erase(std::remove_if(events.begin(),
-                                events.end(),
-                                [](const sf::Event& event) { return event.type == sf::Event::LostFocus; }),
-                 events.end());
-    focusAwaitedSteps = newWindowFocusSteps;
-    return deliver(routed);
-}
-
-// The new window's wait is over without a word of its focus: the game follows the window.
-bool Application::endFocusWait()
-{
-    sf::Event now;
-    now.type = windowHasFocus() ? sf::Event::GainedFocus : sf::Event::LostFocus;
-    return dispatch(now);
-}
-
-void Application::toggleFullscreen()
-{
-    settingsInForce.set(&Settings::fullscreen, !settingsInForce.current().fullscreen, fullscreenSetting);
-}
-
 void Application::run()
 {
     modules[currentModule]->enter();
@@ -186,7 +127,7 @@ bool Application::runPass()
     if (!dispatchEvents() || !runSteps(passSteps))
         return false;
     // Paused, the picture stands still, and in the background nobody watches it.
-    if (picturePace.due(passSteps, !focused || pictureStandsStill()))
+    if (picturePace.due(passSteps, !focused || screens.standsStill()))
         drawPicture();
     return true;
 }
@@ -248,13 +189,13 @@ bool Application::dispatch(const sf::Event& event)
     }
     // A key or button a layer waits for (the options' controls) is the player's own, whatever it
     // is bound to, and from this window as play would take it.
-    Layer* top = topLayer();
+    Layer* top = screens.topLayer();
     if (top && !input.fromOutside(event) && top->capture(event)) {
         input.keepOutsideUntilUp(event);
         picturePace.showAtOnce();
         return true;
     }
-    return deliver(input.route(event, screenNow()));
+    return deliver(input.route(event, screens.keyOwner()));
 }
 
 bool Application::deliver(const RoutedInput& routed)
@@ -264,7 +205,7 @@ bool Application::deliver(const RoutedInput& routed)
             return false;
     }
     for (const sf::Event& event : routed.screenEvents) {
-        if (!handToScreen(event))
+        if (!screens.handleEvent(event))
             return false;
     }
     if (routed.playerActed)
@@ -284,41 +225,6 @@ bool Application::takeWindowKey(sf::Keyboard::Key key)
     return rebuildWindow();
 }
 
-// A new window may open without the focus (a window manager that prevents focus stealing), and
-// then no event says so: the window is asked, and a change is handled as if an event told it.
-bool Application::followWindowFocus()
-{
-    const bool hasFocus = windowHasFocus();
-    if (hasFocus == focused)
-        return true;
-    sf::Event change;
-    change.type = hasFocus ? sf::Event::GainedFocus : sf::Event::LostFocus;
-    return dispatch(change);
-}
-
-Layer* Application::topLayer()
-{
-    while (!layers.empty() && !layers.back()->open)
-        layers.pop_back();
-    return layers.empty() ? nullptr : layers.back();
-}
-
-const KeyOwner& Application::screenNow()
-{
-    if (Layer* top = topLayer())
-        return top->keyOwner;
-    return modules[currentModule]->keyOwner;
-}
-
-bool Application::handToScreen(const sf::Event& event)
-{
-    if (Layer* top = topLayer()) {
-        top->handleEvent(event);
-        return true;
-    }
-    return !modules[currentModule]->handleEvent(event) && currentModule != Quit;
-}
-
 bool Application::runSteps(std::int64_t steps)
 {
     for (std::int64_t i = 0; i < steps; ++i) {
@@ -326,68 +232,34 @@ bool Application::runSteps(std::int64_t steps)
         records.saveAgain();
         settingsInForce.saveAgain();
         soundSwitch.step();
-        if (Layer* top = topLayer())
+        if (Layer* top = screens.topLayer())
             top->step();
         flashes.step();
         if (focusAwaitedSteps > 0 && --focusAwaitedSteps == 0 && !endFocusWait())
             return false;
-        if (!deliver(input.repeatArrows(stepPace(), screenNow())))
+        if (!deliver(input.repeatArrows(stepPace(), screens.keyOwner())))
             return false;
         // The screen behind a layer stands still: a menu left there never starts its demo.
-        if (!topLayer() && (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit))
+        if (!screens.topLayer() &&
+            (modules[currentModule]->update(frameStep.asMicroseconds()) || currentModule == Quit))
             return false;
-        if (!deliver(input.stepRun(screenNow())))
+        if (!deliver(input.stepRun(screens.keyOwner())))
             return false;
     }
     return true;
 }
 
-bool Application::pictureStandsStill()
-{
-    return topLayer() != nullptr;
-}
-
 void Application::drawPicture()
 {
-    if (Layer* top = topLayer())
-        top->draw(canvas);
-    else
-        modules[currentModule]->draw(canvas);
+    screens.draw(canvas);
     canvas.display();
     present();
-}
-
-void Application::fitToWindow(unsigned width, unsigned height)
-{
-    const sf::Vector2u block = gameWindow.fit(width, height);
-    pixelScaleX = static_cast<std::int32_t>(block.x);
-    pixelScaleY = static_cast<std::int32_t>(block.y);
-    // A new size needs a new picture at once, even at rest.
-    picturePace.showAtOnce();
-}
-
-void Application::present()
-{
-    paintWindow();
-    window.display();
-}
-
-void Application::paintWindow()
-{
-    const sf::Vector2u block(static_cast<unsigned>(pixelScaleX), static_cast<unsigned>(pixelScaleY));
-    const bool frozen = picturePace.resting && modules[currentModule] && pictureStandsStill();
-    const Settings& settings = settingsInForce.current();
-    const sf::Sprite picture = presenter.paint(window, canvas.getTexture(), block, frozen, settings.calm);
-    if (settings.classic)
-        soundSwitch.draw(window, picture.getTransform(), canvasWidth());
-    else
-        soundSwitch.drawInCorner(window, picture.getGlobalBounds(), static_cast<float>(std::min(block.x, block.y)));
 }
 
 void Application::openOptions()
 {
     options.openOver(canvas.getTexture());
-    layers.push_back(&options);
+    screens.open(options);
     // The Return that chose "Options", held on, would choose it again once they close.
     input.disownHeldKeys();
     picturePace.showAtOnce();
@@ -395,9 +267,8 @@ void Application::openOptions()
 
 void Application::openLayer(Layer& layer)
 {
-    input.handHeldKeys(screenNow(), layer.keyOwner);
-    layer.open = true;
-    layers.push_back(&layer);
+    input.handHeldKeys(screens.keyOwner(), layer.keyOwner);
+    screens.open(layer);
 }
 
 sf::Time Application::stepPace() const

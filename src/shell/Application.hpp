@@ -18,6 +18,7 @@
 #include "shell/PlayerFiles.hpp"
 #include "shell/Presenter.hpp"
 #include "shell/ScreenContext.hpp"
+#include "shell/ScreenStack.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -83,8 +84,8 @@ public:
     Options options;
     // What the screens share, and what they ask of the loop.
     ScreenContext context;
-    // The layers open over the current screen, bottom first; the last takes the keys and steps.
-    std::vector<Layer*> layers;
+    // The current screen and the layers open over it; the top one takes the keys and steps.
+    ScreenStack screens{modules, currentModule};
     // From the command line: fullscreen or windowed this time, whatever the settings say.
     std::optional<bool> fullscreenThisRun;
 
@@ -141,12 +142,6 @@ private:
     bool deliver(const RoutedInput& routed);
     bool takeWindowKey(sf::Keyboard::Key key);
     void applySettings();
-    bool handToScreen(const sf::Event& event);
-    // The layer on top, once those that closed themselves are off; none over the screen.
-    Layer* topLayer();
-    // The owner of the keys that go down now: the top layer, or else the current screen.
-    const KeyOwner& screenNow();
-    bool pictureStandsStill();
     bool followWindowFocus();
     void openWindow();
     bool rebuildWindow();
