@@ -53,14 +53,9 @@ struct Hunt {
     int ahead;
 };
 
-const sf::IntRect& rectOf(std::int32_t hole)
-{
-    return holeRects[static_cast<std::size_t>(hole)];
-}
-
 std::int32_t centreOf(std::int32_t hole)
 {
-    return rectOf(hole).left + rectOf(hole).width / 2;
+    return holeRect(hole).left + holeRect(hole).width / 2;
 }
 
 bool inBackRow(std::int32_t hole)
@@ -133,7 +128,7 @@ struct Catch {
 Catch predictBite(const Ingame& game, std::int32_t hole, std::int32_t monsterX, int ahead)
 {
     Catch caught;
-    const BiteZone zone(rectOf(hole));
+    const BiteZone zone(holeRect(hole));
     const bool flee = game.level().passersFlee != 0;
     for (const StreetActor& passerBy : game.passersBy) {
         if (passerBy.lane != sidewalkOf(hole))
@@ -175,7 +170,7 @@ std::optional<Hunt> planHunt(const Ingame& game)
         for (std::int32_t hole = 0; hole < holeCount; ++hole) {
             if (sidewalkOf(hole) != passerBy.lane)
                 continue;
-            const auto [first, last] = stepsInZone(passerBy, BiteZone(rectOf(hole)));
+            const auto [first, last] = stepsInZone(passerBy, BiteZone(holeRect(hole)));
             const int limit = std::min({last, planHorizon, best ? best->ahead - 1 : planHorizon});
             for (int ahead = std::max(first, stepsTo(game, hole) + spareSteps); ahead <= limit; ++ahead) {
                 if (predictBite(game, hole, centreOf(hole), ahead).good()) {

@@ -27,7 +27,8 @@ const sf::Color itemColour = palette[14];
 const sf::Color chosenItemColour = palette[7];
 } // namespace
 
-PauseMenu::PauseMenu(Ingame& pausedGame) : game(pausedGame)
+PauseMenu::PauseMenu(Ingame& pausedGame)
+    : game(pausedGame)
 {
     // The game's taps are held for a step; the keys handed back and forth keep that.
     keyOwner.holdsTaps = true;

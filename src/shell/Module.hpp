@@ -22,9 +22,10 @@ constexpr std::int32_t fadeSteps = 9;
 // app->currentModule.
 class Module {
 public:
+    // The screen hand-overs (currentModule, modules) and the canvas with its sizes.
     Application* app = nullptr;
-    // What the screens share, set with app by init: what a screen does beyond the first game
-    // (the options, the demo's focus, the pause menu's picture) goes through it.
+    // Everything else the screens share, set with app by init: the settings, the sounds, the
+    // records, the focus and the layers a screen opens over itself.
     ScreenContext* context = nullptr;
     // The keys that go down on this screen are its own (HeldKeys).
     KeyOwner keyOwner;
