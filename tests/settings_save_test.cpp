@@ -346,6 +346,17 @@ TEST_F(SettingsSaves, ALineAChangeWouldBringToLifeIsTurnedOff)
          "pad.bite = 4\npad.car = 4\n",
          [](Settings& settings) { return mog::bindButton(settings, mog::actionOf(sf::Keyboard::Space), 0).changed; },
          "pad.bite = 0\n# pad.car = 4" + off},
+        // A refused line holds what a swap gives, under another spelling of it.
+        {"ButtonWrittenWithALeadingZero",
+         "pad.bite = 06, 2\n",
+         [](Settings& settings) { return mog::bindButton(settings, mog::actionOf(sf::Keyboard::Return), 6).changed; },
+         "# pad.bite = 06, 2" + off + "pad.car = 6\npad.back = 7\n"},
+        {"KeyWrittenByItsOtherName",
+         "key.pause = enter\n",
+         [](Settings& settings) {
+             return mog::bindKey(settings, mog::actionOf(sf::Keyboard::Return), sf::Keyboard::Space).changed;
+         },
+         "# key.pause = enter" + off + "key.bite = Return\nkey.car = Space\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

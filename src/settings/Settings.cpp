@@ -302,6 +302,17 @@ std::string boundKeyName(const Settings& settings, sf::Keyboard::Key ownKey)
     return keyName(ownKey);
 }
 
+std::string inputAsWritten(const std::string& kind, const std::string& name)
+{
+    if (kind == keyPrefix) {
+        if (const std::optional<sf::Keyboard::Key> key = InputNames<sf::Keyboard::Key>::named(name))
+            return InputNames<sf::Keyboard::Key>::written(*key);
+    } else if (const std::optional<unsigned> button = InputNames<unsigned>::named(name)) {
+        return InputNames<unsigned>::written(*button);
+    }
+    return lowerCase(name);
+}
+
 std::string settingValue(const Settings& settings, const std::string& name)
 {
     if (name == soundSetting)

@@ -88,6 +88,10 @@ std::string writeSettings(const std::string& text, const Settings& inForce, cons
 // A new file's text that reads as these settings: a line for each one away from its default.
 std::string settingsText(const Settings& settings);
 
+// A key or button of a binding of the kind `kind` ("key." or "pad.") as the file writes it:
+// "Return" for "enter", "6" for "06"; a name that is none, in lower case.
+std::string inputAsWritten(const std::string& kind, const std::string& name);
+
 // The value of the setting `name` as the file writes it: "on", "70", "Left, A", or "" for an
 // action with no gamepad button.
 std::string settingValue(const Settings& settings, const std::string& name);

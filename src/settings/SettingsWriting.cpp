@@ -4,7 +4,6 @@
 #include "settings/SettingLine.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 namespace mog {
 
@@ -42,32 +41,6 @@ std::string turnOff(const std::string& text, const std::string& name, const std:
     return result;
 }
 
-// The keys or buttons a binding's value names, in lower case: "Left, a" names left and a.
-std::vector<std::string> inputsIn(const std::string& value)
-{
-    std::vector<std::string> inputs;
-    for (std::size_t start = 0; !value.empty() && start <= value.size();) {
-        const std::size_t end = std::min(value.find(',', start), value.size());
-        std::string input = trimmed(value.substr(start, end - start));
-        std::transform(input.begin(), input.end(), input.begin(), [](char c) {
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        });
-        inputs.push_back(input);
-        start = end + 1;
-    }
-    return inputs;
-}
-
-bool shareAnInput(const std::string& a, const std::string& b)
-{
-    const std::vector<std::string> inputs = inputsIn(b);
-    for (const std::string& input : inputsIn(a)) {
-        if (std::find(inputs.begin(), inputs.end(), input) != inputs.end())
-            return true;
-    }
-    return false;
-}
-
 // "key." or "pad." for a binding, and nothing for any other setting.
 std::string kindOf(const std::string& name)
 {
@@ -75,16 +48,40 @@ std::string kindOf(const std::string& name)
     return dot == std::string::npos ? "" : name.substr(0, dot + 1);
 }
 
+// The keys or buttons a binding's value names, each as the file writes it, so that "enter"
+// and "Return", or "06" and "6", are the same input.
+std::vector<std::string> inputsIn(const std::string& kind, const std::string& value)
+{
+    std::vector<std::string> inputs;
+    for (std::size_t start = 0; !value.empty() && start <= value.size();) {
+        const std::size_t end = std::min(value.find(',', start), value.size());
+        inputs.push_back(inputAsWritten(kind, trimmed(value.substr(start, end - start))));
+        start = end + 1;
+    }
+    return inputs;
+}
+
+bool shareAnInput(const std::string& kind, const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> inputs = inputsIn(kind, b);
+    for (const std::string& input : inputsIn(kind, a)) {
+        if (std::find(inputs.begin(), inputs.end(), input) != inputs.end())
+            return true;
+    }
+    return false;
+}
+
 // Whether the binding `name` holds what `value` names, as the text reads it or on one of its
 // lines: a line refused in the end may still have had a later line of another action refused.
 bool holds(const std::string& text, const Settings& read, const std::string& name, const std::string& value)
 {
-    if (shareAnInput(settingValue(read, name), value))
+    const std::string kind = kindOf(name);
+    if (shareAnInput(kind, settingValue(read, name), value))
         return true;
     const std::vector<std::string> lines = linesOf(withoutByteOrderMark(text));
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
         const SettingLine parts = takeApart(line);
-        return parts.isSetting && parts.name == name && shareAnInput(parts.value, value);
+        return parts.isSetting && parts.name == name && shareAnInput(kind, parts.value, value);
     });
 }
 
