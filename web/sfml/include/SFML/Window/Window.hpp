@@ -2,13 +2,12 @@
 
 #include <SFML/Config.hpp>
 #include <SFML/System/NonCopyable.hpp>
+#include <SFML/System/String.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>
-
-#include <string>
 
 namespace sf {
 
@@ -18,13 +17,13 @@ namespace sf {
 class Window : NonCopyable {
 public:
     Window();
-    Window(VideoMode mode, const std::string& title, Uint32 style = Style::Default,
+    Window(VideoMode mode, const String& title, Uint32 style = Style::Default,
            const ContextSettings& settings = ContextSettings());
     virtual ~Window();
 
     // Opens the window on the page; Style::Fullscreen asks the page for fullscreen, any other
     // style leaves it.
-    void create(VideoMode mode, const std::string& title, Uint32 style = Style::Default,
+    void create(VideoMode mode, const String& title, Uint32 style = Style::Default,
                 const ContextSettings& settings = ContextSettings());
     void close();
     bool isOpen() const;
@@ -35,9 +34,9 @@ public:
 
     Vector2i getPosition() const;
     void setPosition(const Vector2i& position);
-    Vector2u getSize() const;
+    virtual Vector2u getSize() const;
     void setSize(const Vector2u& size);
-    void setTitle(const std::string& title);
+    void setTitle(const String& title);
     void setIcon(unsigned int width, unsigned int height, const Uint8* pixels);
     void setVisible(bool visible);
     void setVerticalSyncEnabled(bool enabled);
@@ -48,11 +47,16 @@ public:
     void requestFocus();
     // Whether the page has the keyboard: its tab shown and its browser window in front.
     bool hasFocus() const;
+    // Shows the drawing window's picture on the page's canvas.
+    void display();
 
 protected:
     // For the drawing window: called once the window is open and whenever its size changes.
     virtual void onCreate() {}
     virtual void onResize() {}
+    // The picture display() shows: getSize().x * getSize().y RGBA pixels, rows from the top, or
+    // nullptr while there is none (a bare Window draws nothing).
+    virtual const Uint8* windowPixels() const { return nullptr; }
 
 private:
     bool open = false;
