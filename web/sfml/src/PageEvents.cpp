@@ -26,6 +26,7 @@ struct Pad {
 
 struct Page {
     bool listening = false;
+    bool windowOpen = false;
     std::deque<Event> events;
     std::array<bool, Keyboard::KeyCount> keysDown{};
     bool focused = true;
@@ -58,7 +59,7 @@ Event::KeyEvent keyEventOf(Keyboard::Key key, const EmscriptenKeyboardEvent& bro
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* browser, void*)
 {
     const Keyboard::Key key = keyOfCode(browser->code);
-    if (key == Keyboard::Unknown)
+    if (key == Keyboard::Unknown || !page.windowOpen)
         return EM_FALSE;
     Event event;
     event.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? Event::KeyPressed : Event::KeyReleased;
@@ -77,6 +78,8 @@ void followFocus(bool focused)
     // Keys let go elsewhere never tell the page: none counts as held any more.
     if (!focused)
         page.keysDown.fill(false);
+    if (!page.windowOpen)
+        return;
     Event event;
     event.type = focused ? Event::GainedFocus : Event::LostFocus;
     page.events.push_back(event);
@@ -229,6 +232,15 @@ void listenToPage()
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onFullscreenChange);
 }
 
+void setWindowOpen(bool open)
+{
+    if (open && !page.windowOpen) {
+        page.events.clear();
+        page.size = pageAreaSize();
+    }
+    page.windowOpen = open;
+}
+
 bool nextPageEvent(Event& event)
 {
     if (page.events.empty()) {
@@ -292,7 +304,7 @@ bool padButton(unsigned int pad, unsigned int button)
 
 float padAxis(unsigned int pad, Joystick::Axis axis)
 {
-    return pad < Joystick::Count && axis < Joystick::AxisCount ? page.pads[pad].axes[axis] : 0.f;
+    return pad < Joystick::Count && static_cast<unsigned int>(axis) < Joystick::AxisCount ? page.pads[pad].axes[axis] : 0.f;
 }
 
 void showOnPage(const Uint8* rgba, unsigned int width, unsigned int height)

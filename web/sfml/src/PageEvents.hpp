@@ -10,6 +10,9 @@ namespace priv {
 
 // Starts listening to the page, once.
 void listenToPage();
+// Whether a window is open to hear the page: while none is, the page's keys are its own, and
+// the window opened next hears only what comes after.
+void setWindowOpen(bool open);
 // The next event: the page's queued ones first, then a change of size or of a gamepad.
 bool nextPageEvent(Event& event);
 // The picture area's size in the screen's pixels (CSS pixels times devicePixelRatio).

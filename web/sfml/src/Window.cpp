@@ -12,13 +12,17 @@ Window::Window(VideoMode mode, const String& title, Uint32 style, const ContextS
     create(mode, title, style, settings);
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    close();
+}
 
 // The page's area is the window whatever size is asked: the page gives the size, and the
 // game fits its picture to it.
 void Window::create(VideoMode, const String&, Uint32 style, const ContextSettings& asked)
 {
     priv::listenToPage();
+    priv::setWindowOpen(true);
     settings = asked;
     size = priv::pageAreaSize();
     open = true;
@@ -28,6 +32,8 @@ void Window::create(VideoMode, const String&, Uint32 style, const ContextSetting
 
 void Window::close()
 {
+    if (open)
+        priv::setWindowOpen(false);
     open = false;
 }
 
