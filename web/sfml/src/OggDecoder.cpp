@@ -1,7 +1,7 @@
 #include "AudioDevice.hpp"
 
 #include <cstdlib>
-#include <stb_vorbis.h>
+#include <stb/stb_vorbis.h>
 
 namespace sf {
 namespace priv {
