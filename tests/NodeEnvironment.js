@@ -3,7 +3,27 @@
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   for (var name in process.env) ENV[name] = process.env[name];
+  // Unless asked for other tests, those the browser build can't run stay out.
+  if (!ENV['GTEST_FILTER'])
+    ENV['GTEST_FILTER'] = '-' + leftOut.join(':');
 });
+
+// The tests that can't run in the browser build, which has no threads, and whose games take turns
+// between tabs through the page's Web Lock, never through the lock file (within one program the
+// lock file is always free).
+var leftOut = [
+  // A thread lets go of a file, or holds a save inside the lock.
+  'SystemFiles.AFileAReaderHoldsOpenForAMomentIsReplacedOnceItLetsGo',
+  'StalledSettings.*',
+  // Another game holds the lock file.
+  'SystemFiles.NamesWithLettersBeyondAsciiWork',
+  'RunTest.WhileAnotherGameHoldsTheLockTheRunWaitsAndIsSavedOnALaterStep',
+  'RunTest.QuittingWaitsForAnotherGamesLockAWhileThenSaysInOneLineWhatIsNotSaved',
+  'SettingsInPlay.AChangeWaitsForAnotherGamesLockAndQuittingNamesIt',
+  // Fullscreen takes the screen's size when the page says the browser went fullscreen: Node has no
+  // page to say so.
+  'SettingsInPlay.MAndF11AreSavedKeepingEveryOtherLineAndRememberedAtTheNextStart',
+];
 
 // Node has no page: the game's window asks the document whether it has the focus, the screen for
 // its size, and listens to the page's keys. Here it always has the focus, on a screen as large as
