@@ -22,9 +22,9 @@ if (!url || !goldenFolder || !scratch) {
 
 // The game's window, as the Linux pictures have it.
 const windowSize = { width: 1280, height: 768 };
-// Playwright's fake clock runs animation frames every 16 ms; a step is 33,333 microseconds.
+// Playwright's fake clock runs animation frames every 16 ms: a step of 33,333 microseconds spans two
+// or three of them, and no frame runs two steps.
 const frameMs = 16;
-const stepMs = 1000 / 30;
 const framesPerSecond = Math.ceil(1000 / frameMs);
 
 const failures = [];
@@ -101,17 +101,6 @@ async function canvasSize(page) {
   return page.evaluate(`(() => { const c = (${gameCanvas})(); return c ? { width: c.width, height: c.height } : null; })()`);
 }
 
-async function canvasPicture(page) {
-  const picture = await page.evaluate(`(() => {
-    const c = (${gameCanvas})();
-    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i += 32768) text += String.fromCharCode.apply(null, data.subarray(i, i + 32768));
-    return { width: c.width, height: c.height, pixels: btoa(text) };
-  })()`);
-  return { width: picture.width, height: picture.height, pixels: Buffer.from(picture.pixels, 'base64') };
-}
-
 function savePicture(picture, name) {
   const file = path.join(scratch, `${name}.png`);
   fs.writeFileSync(file, encodePng(picture));
@@ -119,7 +108,8 @@ function savePicture(picture, name) {
 }
 
 // Moves the clock on frame by frame until the canvas shows the golden picture exactly; the
-// comparison runs in the page. Fails with the closest picture written beside the others.
+// comparison runs in the page, which keeps the closest picture. Fails with that one written
+// beside the others.
 async function waitForPicture(page, name, frameLimit) {
   const golden = decodePng(fs.readFileSync(path.join(goldenFolder, `${name}.png`)));
   const size = await canvasSize(page);
@@ -131,25 +121,33 @@ async function waitForPicture(page, name, frameLimit) {
   await page.evaluate(
     ([pixels]) => {
       const bytes = Uint8Array.from(atob(pixels), (c) => c.charCodeAt(0));
-      window.goldenPixels = new Uint32Array(bytes.buffer);
+      window.golden = { pixels: new Uint32Array(bytes.buffer), closest: null, differing: Infinity, frame: -1 };
     },
     [golden.pixels.toString('base64')],
   );
-  const differingNow = `(() => {
+  const differingNow = `((frame) => {
     const c = (${gameCanvas})();
-    const shown = new Uint32Array(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.buffer);
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const shown = new Uint32Array(data.buffer);
     let count = 0;
-    for (let i = 0; i < shown.length; ++i) count += shown[i] !== window.goldenPixels[i];
+    for (let i = 0; i < shown.length; ++i) count += shown[i] !== window.golden.pixels[i];
+    if (count < window.golden.differing) Object.assign(window.golden, { closest: data, differing: count, frame });
     return count;
-  })()`;
-  let closest = { differing: Infinity, frame: -1, picture: null };
+  })`;
   for (let frame = 0; frame < frameLimit; ++frame) {
-    const differing = await page.evaluate(differingNow);
-    if (differing === 0) return frame;
-    if (differing < closest.differing) closest = { differing, frame, picture: await canvasPicture(page) };
+    if ((await page.evaluate(`${differingNow}(${frame})`)) === 0) return frame;
     await page.clock.runFor(frameMs);
   }
-  const written = closest.picture ? savePicture(closest.picture, `${name}-closest`) : 'nothing';
+  const closest = await page.evaluate(() => {
+    const { closest, differing, frame } = window.golden;
+    if (!closest) return { differing, frame, pixels: '' };
+    let text = '';
+    for (let i = 0; i < closest.length; i += 32768) text += String.fromCharCode.apply(null, closest.subarray(i, i + 32768));
+    return { differing, frame, pixels: btoa(text) };
+  });
+  const written = closest.pixels
+    ? savePicture({ width: golden.width, height: golden.height, pixels: Buffer.from(closest.pixels, 'base64') }, `${name}-closest`)
+    : 'nothing';
   throw new Error(
     `no picture in ${frameLimit} frames matched ${name}.png; the closest, frame ${closest.frame}, ` +
       `differs in ${closest.differing} of ${golden.width * golden.height} pixels: ${written}`,
@@ -289,6 +287,7 @@ async function main() {
     const states = await audioStates(page);
     expect(states.length > 0, 'the page made no audio context');
     expect(states.every((state) => state === 'running'), `the audio contexts are ${states.join(', ')}`);
+    log(`  audio contexts: ${states.join(', ')}`);
   });
 
   // Return starts a run; Escape ends it at once, back to the title menu.
@@ -336,8 +335,8 @@ async function main() {
   });
 
   await context.close();
-  fs.writeFileSync(path.join(scratch, 'console.txt'), consoleLines.join('\n') + '\n');
-  log(`${consoleLines.length} console messages in ${path.join(scratch, 'console.txt')}`);
+  log(`the page's console said ${consoleLines.length ? '' : 'nothing'}`);
+  for (const line of consoleLines) log(`  ${line}`);
   log(`${failures.length ? `${failures.length} checks failed` : 'all checks passed'} in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   process.exit(failures.length ? 1 : 0);
 }
