@@ -328,6 +328,9 @@ int main(int argc, char** argv)
     }
     resFolder = argv[1];
     outFolder = argv[2];
+    // Kept all along: with SFML, it keeps the display connection open, which otherwise closes
+    // and opens again with each render texture, and now and then fails to open under Xvfb.
+    const auto keeper = target(1, 1, sf::Color::Black);
     modulation();
     for (int d : {0, 1, 64, 127, 128, 200, 254, 255})
         blending(sf::Color(d, 255 - d, d, 255), "blend-over-" + std::to_string(d));
