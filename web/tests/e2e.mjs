@@ -85,13 +85,11 @@ async function openGame(context) {
   return page;
 }
 
-// Loads the page with the clock running and waits for its start screen; the clock then stops.
-async function loadToStartScreen(page) {
-  await page.goto(url);
+// Waits with the clock running for the page's start screen; the clock then stops.
+async function waitForStartScreen(page) {
   await page.bringToFront();
   await page.getByText('Press a key or click to play').waitFor({ state: 'visible', timeout: 60000 });
-  const now = await page.evaluate(() => Date.now());
-  await page.clock.pauseAt(now + 100);
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 100);
 }
 
 // The canvas the game's window is shown on: the page's largest.
@@ -118,14 +116,6 @@ function savePicture(picture, name) {
   const file = path.join(scratch, `${name}.png`);
   fs.writeFileSync(file, encodePng(picture));
   return file;
-}
-
-function differingPixels(a, b) {
-  let count = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] || a[i + 3] !== b[i + 3]) ++count;
-  }
-  return count;
 }
 
 // Moves the clock on frame by frame until the canvas shows the golden picture exactly; the
@@ -170,6 +160,19 @@ async function runFor(page, seconds) {
   await page.clock.runFor(Math.round(seconds * 1000));
 }
 
+// A reload, as a player's: the page's start screen again, and a key to start the game.
+async function reload(page) {
+  await page.clock.resume();
+  await page.reload();
+  await waitForStartScreen(page);
+  await press(page, 'Space', 0.5);
+}
+
+// Return skips the splash; the title menu then builds up.
+async function reachFinishedMenu(page) {
+  await press(page, 'Enter', 6);
+}
+
 async function press(page, key, seconds = 0.2) {
   await page.keyboard.press(key);
   await runFor(page, seconds);
@@ -207,12 +210,26 @@ function fileEndingIn(files, ending) {
   return key === undefined ? undefined : files[key];
 }
 
-// Whether the picture stands still over two seconds of the game's time.
-async function standsStill(page) {
-  const before = await canvasPicture(page);
+// The pictures the page shows in two seconds of the game's time: thirty a second in play, one a
+// second at rest (paused, or in the background).
+async function picturesInTwoSeconds(page) {
+  const before = await page.evaluate(() => window.gutterbitePictures);
   await runFor(page, 2);
-  const after = await canvasPicture(page);
-  return differingPixels(before.pixels, after.pixels) === 0;
+  return (await page.evaluate(() => window.gutterbitePictures)) - before;
+}
+
+// Waits, in real time, until the page's storage holds a file whose path ends so and whose text
+// passes the test; the page writes its files back to IndexedDB a moment after the game saves.
+async function storedFile(page, ending, test) {
+  let text;
+  for (let tries = 0; tries < 50; ++tries) {
+    text = fileEndingIn(await storedFiles(page), ending);
+    if (text !== undefined && test(text)) return text;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(
+    text === undefined ? `no file ${ending} in the page's storage` : `${ending} in the page's storage reads ${JSON.stringify(text)}`,
+  );
 }
 
 // The states of the page's audio contexts: Emscripten's OpenAL keeps its own in AL.currentCtx,
@@ -225,7 +242,9 @@ async function audioStates(page) {
   });
 }
 
-const noteAudioContexts = () => {
+// Before the page's own scripts: every audio context the page makes is noted, and every
+// picture put on a canvas counted.
+const watchThePage = () => {
   window.gutterbiteAudioContexts = [];
   for (const name of ['AudioContext', 'webkitAudioContext']) {
     const Original = window[name];
@@ -237,17 +256,24 @@ const noteAudioContexts = () => {
       }
     };
   }
+  window.gutterbitePictures = 0;
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    ++window.gutterbitePictures;
+    return put.apply(this, args);
+  };
 };
 
 async function main() {
   const started = Date.now();
   fs.mkdirSync(scratch, { recursive: true });
   const context = await launch();
-  await context.addInitScript(noteAudioContexts);
+  await context.addInitScript(watchThePage);
   const page = await openGame(context);
 
   await check('the start screen', async () => {
-    await loadToStartScreen(page);
+    await page.goto(url);
+    await waitForStartScreen(page);
   });
 
   // The first key: the splash, left to itself, then the title menu.
@@ -266,49 +292,43 @@ async function main() {
   });
 
   // Return starts a run; Escape ends it at once, back to the title menu.
+  const aRun = /^level 1 eaten 0 on /m;
   await check('a run is kept in the records over a reload', async () => {
     await press(page, 'Enter', 3);
     await press(page, 'Escape', 2);
-    const before = fileEndingIn(await storedFiles(page), '/gutterbite/records');
-    expect(before !== undefined, 'no records file in the page\'s storage after the run');
-    expect(/^level 1 eaten 0 on /m.test(before), `the records hold no run of level 1: ${JSON.stringify(before)}`);
-    await page.clock.resume();
-    await loadToStartScreen(page);
-    const after = fileEndingIn(await storedFiles(page), '/gutterbite/records');
-    expect(after === before, `after the reload the records read ${JSON.stringify(after)}`);
-    await press(page, 'Space', 1);
+    const before = await storedFile(page, '/gutterbite/records', (text) => aRun.test(text));
+    await reload(page);
+    const after = await storedFile(page, '/gutterbite/records', (text) => aRun.test(text));
+    expect(after === before, `after the reload the records read ${JSON.stringify(after)}, before ${JSON.stringify(before)}`);
   });
 
   // The music volume, one step down in the options on the finished title menu.
+  const musicDown = /^\s*music\s*=\s*90\b/m;
   await check('an option is kept over a reload', async () => {
-    await press(page, 'Enter', 0.5); // the splash skipped
-    await runFor(page, 6);
+    await reachFinishedMenu(page);
     await press(page, 'p', 0.5);
     await press(page, 'ArrowLeft', 0.5);
-    const settings = fileEndingIn(await storedFiles(page), '/gutterbite/settings');
-    expect(settings !== undefined, "no settings file in the page's storage after the change");
-    expect(/^\s*music\s*=\s*90\b/m.test(settings), `the settings read ${JSON.stringify(settings)}`);
-    await page.clock.resume();
-    await loadToStartScreen(page);
-    const after = fileEndingIn(await storedFiles(page), '/gutterbite/settings');
-    expect(after !== undefined && /^\s*music\s*=\s*90\b/m.test(after), `after the reload: ${JSON.stringify(after)}`);
-    await press(page, 'Space', 1);
+    await storedFile(page, '/gutterbite/settings', (text) => musicDown.test(text));
+    await reload(page);
+    await storedFile(page, '/gutterbite/settings', (text) => musicDown.test(text));
   });
 
   // In a run, another page in front pauses the game: coming back it waits for P.
   await check('a lost focus pauses the game', async () => {
-    await press(page, 'Enter', 0.5);
-    await runFor(page, 6);
+    await reachFinishedMenu(page);
     await press(page, 'Enter', 3);
-    expect(!(await standsStill(page)), 'the running game stands still');
+    const playing = await picturesInTwoSeconds(page);
+    expect(playing >= 50, `in play the page showed ${playing} pictures in two seconds`);
     const other = await context.newPage();
     await other.bringToFront();
     await runFor(page, 2);
     await page.bringToFront();
     await other.close();
-    expect(await standsStill(page), 'back in front, the game plays on');
+    const back = await picturesInTwoSeconds(page);
+    expect(back <= 3, `back in front the game plays on: ${back} pictures in two seconds`);
     await press(page, 'p', 0.5);
-    expect(!(await standsStill(page)), 'P does not play on');
+    const playingOn = await picturesInTwoSeconds(page);
+    expect(playingOn >= 50, `after P the page showed ${playingOn} pictures in two seconds`);
   });
 
   await check('no page errors', async () => {
