@@ -226,6 +226,8 @@ public:
             (blending == Blending::None || (colour.a == 255 && blending == Blending::Alpha)))
             return fillFlat(row, from, to);
         const Uint8* texelRow = texels != nullptr && v.perX == 0 ? rowOfTexels(v.at(0.5, centreY)) : nullptr;
+        if (texelRow != nullptr && !columns.empty() && untinted)
+            return copyTexels(row, texelRow, from, to);
         for (int x = from; x < to; ++x) {
             const double centreX = x + 0.5;
             Uint8 fragment[4];
@@ -248,6 +250,14 @@ private:
         const Uint8 fragment[4] = {colour.r, colour.g, colour.b, colour.a};
         for (int x = from; x < to; ++x)
             std::memcpy(row + std::size_t(x) * 4, fragment, 4);
+    }
+
+    // The common case, a sprite's texels as they are, with the texels' row and columns known.
+    void copyTexels(Uint8* row, const Uint8* texelRow, int from, int to) const
+    {
+        for (int x = from; x < to; ++x)
+            put(texelRow + std::size_t(columns[static_cast<std::size_t>(x - firstColumn)]) * 4,
+                row + std::size_t(x) * 4);
     }
 
     void colourAt(double x, double y, Uint8* fragment) const

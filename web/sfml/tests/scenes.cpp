@@ -12,6 +12,7 @@
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Clock.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -303,19 +304,23 @@ void copiedAndViewed(const sf::Texture& canvas)
     save(*viewed, "viewed");
 }
 
+// The fastest of a few batches: the machine may be busy with other work now and then.
 void timeOnePicture(const sf::Texture& canvas)
 {
-    const int pictures = 60;
+    const int batches = 5;
+    const int pictures = 20;
     auto window = target(1280, 768, sf::Color::Black);
-    sf::Clock clock;
-    for (int i = 0; i < pictures; ++i)
-        paint(*window, canvas, 7, 7);
-    // Read one pixel back, so that the drawing is done (OpenGL) before the clock stops.
-    window->display();
-    const sf::Image last = window->getTexture().copyToImage();
-    std::printf("one 1280x768 picture: %.2f ms (last pixel %u)\n",
-                clock.getElapsedTime().asSeconds() * 1000.0 / pictures,
-                static_cast<unsigned>(last.getPixel(1279, 767).r));
+    double fastest = 1e9;
+    for (int batch = 0; batch < batches; ++batch) {
+        sf::Clock clock;
+        for (int i = 0; i < pictures; ++i)
+            paint(*window, canvas, 7, 7);
+        // Read the picture back, so that the drawing is done (OpenGL) before the clock stops.
+        window->display();
+        const sf::Image last = window->getTexture().copyToImage();
+        fastest = std::min(fastest, clock.getElapsedTime().asSeconds() * 1000.0 / pictures);
+    }
+    std::printf("one 1280x768 picture: %.2f ms\n", fastest);
 }
 
 } // namespace
