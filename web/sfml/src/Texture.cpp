@@ -1,4 +1,3 @@
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Err.hpp>
 
@@ -94,17 +93,6 @@ void Texture::update(const Image& image)
 void Texture::update(const Image& image, unsigned int x, unsigned int y)
 {
     update(image.getPixelsPtr(), image.getSize().x, image.getSize().y, x, y);
-}
-
-void Texture::update(const Window& window)
-{
-    update(window, 0, 0);
-}
-
-void Texture::update(const Window& window, unsigned int x, unsigned int y)
-{
-    if (const auto* drawing = dynamic_cast<const RenderWindow*>(&window))
-        update(drawing->capture(), x, y);
 }
 
 void Texture::swap(Texture& right)
