@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 namespace mog::test {
 
-// Windows has no read-only folders: its folders' read-only mark keeps nothing out. The tests
-// that need one skip.
+// Windows has no read-only folders: its folders' read-only mark keeps nothing out. Nor has the
+// browser build, whose programs all run as root. The tests that need one skip.
 class ReadOnlyFolder {
 public:
     bool works = false;

@@ -1,4 +1,5 @@
-// Golden pictures: the whole game replayed from a script, its canvas at chosen moments
+// Golden pictures: the whole game replayed from a script, its canvas at chosen moments (and the
+// whole window at two, window_*.png, which the browser build's test compares the page with)
 // compared pixel for pixel with the pictures in tests/golden/. A change to the drawing, the
 // art, the timing or the order of rand() calls shows up here as a failed comparison; the
 // picture the game actually drew is then written to a temporary folder named in the message.
@@ -21,12 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,9 +117,10 @@ protected:
     }
 
     // Compares the canvas with tests/golden/<name>.png, or writes it there when updating.
-    void expectGolden(const std::string& name)
+    void expectGolden(const std::string& name) { expectGolden(name, replay.picture()); }
+
+    void expectGolden(const std::string& name, const sf::Image& actual)
     {
-        const sf::Image actual = replay.picture();
         const std::filesystem::path golden = goldenFolder() / (name + ".png");
         if (updating()) {
             std::filesystem::create_directories(goldenFolder());
@@ -148,7 +152,7 @@ protected:
                           << " (GUTTERBITE_UPDATE_GOLDEN=1 makes the golden ones)";
         else if (expected.getSize() != actual.getSize())
             ADD_FAILURE() << name << ": the golden picture is " << expected.getSize().x << "x" << expected.getSize().y
-                          << ", the canvas " << actual.getSize().x << "x" << actual.getSize().y << "; the game drew "
+                          << ", the game's " << actual.getSize().x << "x" << actual.getSize().y << "; the game drew "
                           << written;
         else
             ADD_FAILURE() << name << ": " << differing << " of " << actual.getSize().x * actual.getSize().y
@@ -242,6 +246,44 @@ TEST_F(GoldenGameOver, WithAnOlderBest)
 {
     reachGameOver();
     expectGolden("game_over_older_best");
+}
+
+// The whole window as present() showed it, stripes and all, as a first-time player sees it: no
+// settings file. The browser build's end-to-end test looks for these among the page's pictures
+// of the splash and the title menu, which the page draws one per step as here.
+class GoldenWindow : public GoldenPicture {
+protected:
+    void SetUp() override { ASSERT_TRUE(replay.start()) << "the game did not start"; }
+
+    // The picture the last pass showed. Painted again calm, the stripes keep the colours that pass
+    // drew; it draws random numbers all the same, so it is the last thing a test does.
+    sf::Image shownWindow()
+    {
+        const std::vector<sf::Color> shownStripes = replay.app.presenter.stripeColours;
+        replay.app.settingsFile.inForce.calm = true;
+        replay.app.paintWindow();
+        EXPECT_EQ(replay.app.presenter.stripeColours, shownStripes);
+        sf::Texture capture;
+        const sf::Vector2u size = replay.app.window.getSize();
+        EXPECT_TRUE(capture.create(size.x, size.y));
+        capture.update(replay.app.window);
+        return capture.copyToImage();
+    }
+};
+
+// The step the splash comes to rest on the bottom edge, left to itself.
+TEST_F(GoldenWindow, Splash)
+{
+    ASSERT_TRUE(passUntil([&] { return intro().phase == mog::Intro::Arrived; }));
+    expectGolden("window_splash", shownWindow());
+}
+
+// The title menu a second after it is finished, the splash having run its course.
+TEST_F(GoldenWindow, Menu)
+{
+    ASSERT_TRUE(passUntil([&] { return replay.app.currentModule == mog::MenuModule && menu().stage == 6; }));
+    replay.runUntil(replay.steps + 30);
+    expectGolden("window_menu", shownWindow());
 }
 
 // The pictures of the game's own look: the hints, the monster seen through what covers

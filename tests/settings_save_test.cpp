@@ -282,7 +282,8 @@ private:
         for (const auto& [line, name] : written) {
             if (name == "replaced")
                 continue;
-            const bool kept = std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            // Captured by name: before C++20 a lambda can't capture a structured binding itself.
+            const bool kept = std::any_of(texts.begin(), texts.end(), [&, &line = line](const std::string& text) {
                 return text.rfind(line + "\n", 0) == 0 || text.find("\n" + line + "\n") != std::string::npos ||
                     text.find("# " + line) != std::string::npos;
             });

@@ -30,7 +30,7 @@ Image RenderWindow::capture() const
 void RenderWindow::onCreate()
 {
     resizePixels(getSize());
-    initialize();
+    RenderTarget::initialize();
 }
 
 void RenderWindow::onResize()
