@@ -164,7 +164,9 @@ Pad padOf(const EmscriptenGamepadEvent& browser)
     return pad;
 }
 
-void comparePads(unsigned int index, const Pad& now)
+// The changes since the last sample, as events; a stick's move under the threshold waits until
+// it adds up to one.
+void comparePads(unsigned int index, Pad now)
 {
     Pad& before = page.pads[index];
     if (now.connected != before.connected) {
@@ -178,10 +180,10 @@ void comparePads(unsigned int index, const Pad& now)
             push(now.buttons[button] ? Event::JoystickButtonPressed : Event::JoystickButtonReleased, index, button);
     }
     for (unsigned int axis = 0; axis < Joystick::AxisCount; ++axis) {
-        if (std::fabs(now.axes[axis] - before.axes[axis]) < axisThreshold && now.connected == before.connected)
+        if (std::fabs(now.axes[axis] - before.axes[axis]) < axisThreshold) {
+            now.axes[axis] = before.axes[axis];
             continue;
-        if (now.axes[axis] == before.axes[axis])
-            continue;
+        }
         Event event;
         event.type = Event::JoystickMoved;
         event.joystickMove = Event::JoystickMoveEvent{index, static_cast<Joystick::Axis>(axis), now.axes[axis]};
