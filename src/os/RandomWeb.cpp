@@ -39,8 +39,7 @@ struct Additive {
 
     int next()
     {
-        const std::uint32_t sum =
-            static_cast<std::uint32_t>(words[front]) + static_cast<std::uint32_t>(words[rear]);
+        const std::uint32_t sum = static_cast<std::uint32_t>(words[front]) + static_cast<std::uint32_t>(words[rear]);
         words[front] = static_cast<std::int32_t>(sum);
         front = (front + 1) % degree;
         rear = (rear + 1) % degree;

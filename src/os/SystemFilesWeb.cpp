@@ -45,7 +45,7 @@ BoundedText readBounded(const std::filesystem::path& path, std::size_t maxBytes)
     if (!std::filesystem::is_regular_file(status)) {
         result.notAFile = true;
         result.error = std::make_error_code(std::filesystem::is_directory(status) ? std::errc::is_a_directory
-                                                                                   : std::errc::invalid_argument);
+                                                                                  : std::errc::invalid_argument);
         return result;
     }
     std::ifstream file(path, std::ios::binary);
@@ -114,6 +114,6 @@ std::error_code tryLock(std::intptr_t)
     return {};
 }
 
-void closeLockFile(std::intptr_t) {}
+void closeLockFile(std::intptr_t) { }
 
 } // namespace mog

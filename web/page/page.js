@@ -49,6 +49,8 @@
     FS.syncfs(true, function (error) {
       if (error)
         console.error('gutterbite: cannot read the saved records and settings:', error);
+      filesLoaded = true;
+      takeBackLastVisit();
       Module.removeRunDependency('player-files');
     });
   }
@@ -73,9 +75,54 @@
     });
   }
 
+  // As the page goes there is no time to write IndexedDB, which the browser gives up with the
+  // page: the player's files, the run the page's end just recorded among them, go to the
+  // browser's local storage at once, and the next visit that keeps the files takes them back.
+  const lastVisitKey = 'gutterbite-last-visit:';
+  const playerFiles = [playerFolder + '/data/gutterbite/records', playerFolder + '/config/gutterbite/settings'];
+  let filesLoaded = false;
+
+  function keepFilesNow() {
+    if (!keepsFiles)
+      return;
+    for (const path of playerFiles) {
+      try {
+        const text = Module.FS.readFile(path, { encoding: 'utf8' });
+        const time = Module.FS.stat(path).mtime.getTime();
+        localStorage.setItem(lastVisitKey + path, JSON.stringify({ time: time, text: text }));
+      } catch (error) {
+        // No such file yet, or no storage: nothing to keep.
+      }
+    }
+  }
+
+  function takeBackLastVisit() {
+    if (!filesLoaded || !keepsFiles)
+      return;
+    let tookBack = false;
+    for (const path of playerFiles) {
+      const kept = localStorage.getItem(lastVisitKey + path);
+      if (kept === null)
+        continue;
+      try {
+        const file = JSON.parse(kept);
+        Module.FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        Module.FS.writeFile(path, file.text);
+        Module.FS.utime(path, file.time, file.time);
+        tookBack = true;
+      } catch (error) {
+        console.error('gutterbite: cannot take back ' + path + ' from the last visit:', error);
+      }
+      localStorage.removeItem(lastVisitKey + path);
+    }
+    if (tookBack)
+      keepFiles();
+  }
+
   function takeLock() {
     if (!navigator.locks) {
       keepsFiles = true;
+      takeBackLastVisit();
       return;
     }
     navigator.locks.request('gutterbite-player-files', { ifAvailable: true }, function (lock) {
@@ -85,6 +132,7 @@
         return undefined;
       }
       keepsFiles = true;
+      takeBackLastVisit();
       // Held for as long as the page stays.
       return new Promise(function () {});
     });
@@ -167,6 +215,6 @@
   window.addEventListener('pagehide', function () {
     if (playing)
       Module._gutterbite_page_closing();
-    keepFiles();
+    keepFilesNow();
   });
 })();

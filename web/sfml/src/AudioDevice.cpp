@@ -11,7 +11,9 @@ bool audioReady()
 {
     static const bool ready = [] {
         // Node has no Web Audio: no device, and nothing asked of OpenAL.
-        if (EM_ASM_INT({ return (typeof AudioContext != 'undefined' || typeof webkitAudioContext != 'undefined') ? 1 : 0; }) == 0)
+        if (EM_ASM_INT({
+                return (typeof AudioContext != 'undefined' || typeof webkitAudioContext != 'undefined') ? 1 : 0;
+            }) == 0)
             return false;
         ALCdevice* device = alcOpenDevice(nullptr);
         if (device == nullptr)

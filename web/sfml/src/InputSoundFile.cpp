@@ -47,8 +47,9 @@ unsigned int InputSoundFile::getSampleRate() const
 
 Time InputSoundFile::getDuration() const
 {
-    return m_sampleRate == 0 ? Time::Zero
-                             : seconds(static_cast<float>(m_samples.size()) / static_cast<float>(m_sampleRate * m_channelCount));
+    return m_sampleRate == 0
+        ? Time::Zero
+        : seconds(static_cast<float>(m_samples.size()) / static_cast<float>(m_sampleRate * m_channelCount));
 }
 
 } // namespace sf

@@ -39,6 +39,6 @@ Joystick::Identification Joystick::getIdentification(unsigned int joystick)
     return identification;
 }
 
-void Joystick::update() {}
+void Joystick::update() { }
 
 } // namespace sf

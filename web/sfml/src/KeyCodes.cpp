@@ -15,21 +15,50 @@ struct Named {
 
 // KeyboardEvent.code names a key by its place on a US keyboard, as SFML's codes do.
 const Named namedKeys[] = {
-    {"Escape", Keyboard::Escape},        {"ControlLeft", Keyboard::LControl}, {"ShiftLeft", Keyboard::LShift},
-    {"AltLeft", Keyboard::LAlt},         {"MetaLeft", Keyboard::LSystem},     {"OSLeft", Keyboard::LSystem},
-    {"ControlRight", Keyboard::RControl}, {"ShiftRight", Keyboard::RShift},  {"AltRight", Keyboard::RAlt},
-    {"MetaRight", Keyboard::RSystem},    {"OSRight", Keyboard::RSystem},      {"ContextMenu", Keyboard::Menu},
-    {"BracketLeft", Keyboard::LBracket}, {"BracketRight", Keyboard::RBracket}, {"Semicolon", Keyboard::Semicolon},
-    {"Comma", Keyboard::Comma},          {"Period", Keyboard::Period},        {"Quote", Keyboard::Quote},
-    {"Slash", Keyboard::Slash},          {"Backslash", Keyboard::Backslash},  {"IntlBackslash", Keyboard::Backslash},
-    {"Backquote", Keyboard::Tilde},      {"Equal", Keyboard::Equal},          {"Minus", Keyboard::Hyphen},
-    {"Space", Keyboard::Space},          {"Enter", Keyboard::Enter},          {"NumpadEnter", Keyboard::Enter},
-    {"Backspace", Keyboard::Backspace},  {"Tab", Keyboard::Tab},              {"PageUp", Keyboard::PageUp},
-    {"PageDown", Keyboard::PageDown},    {"End", Keyboard::End},              {"Home", Keyboard::Home},
-    {"Insert", Keyboard::Insert},        {"Delete", Keyboard::Delete},        {"NumpadAdd", Keyboard::Add},
-    {"NumpadSubtract", Keyboard::Subtract}, {"NumpadMultiply", Keyboard::Multiply},
-    {"NumpadDivide", Keyboard::Divide},  {"ArrowLeft", Keyboard::Left},       {"ArrowRight", Keyboard::Right},
-    {"ArrowUp", Keyboard::Up},           {"ArrowDown", Keyboard::Down},       {"Pause", Keyboard::Pause},
+    {"Escape", Keyboard::Escape},
+    {"ControlLeft", Keyboard::LControl},
+    {"ShiftLeft", Keyboard::LShift},
+    {"AltLeft", Keyboard::LAlt},
+    {"MetaLeft", Keyboard::LSystem},
+    {"OSLeft", Keyboard::LSystem},
+    {"ControlRight", Keyboard::RControl},
+    {"ShiftRight", Keyboard::RShift},
+    {"AltRight", Keyboard::RAlt},
+    {"MetaRight", Keyboard::RSystem},
+    {"OSRight", Keyboard::RSystem},
+    {"ContextMenu", Keyboard::Menu},
+    {"BracketLeft", Keyboard::LBracket},
+    {"BracketRight", Keyboard::RBracket},
+    {"Semicolon", Keyboard::Semicolon},
+    {"Comma", Keyboard::Comma},
+    {"Period", Keyboard::Period},
+    {"Quote", Keyboard::Quote},
+    {"Slash", Keyboard::Slash},
+    {"Backslash", Keyboard::Backslash},
+    {"IntlBackslash", Keyboard::Backslash},
+    {"Backquote", Keyboard::Tilde},
+    {"Equal", Keyboard::Equal},
+    {"Minus", Keyboard::Hyphen},
+    {"Space", Keyboard::Space},
+    {"Enter", Keyboard::Enter},
+    {"NumpadEnter", Keyboard::Enter},
+    {"Backspace", Keyboard::Backspace},
+    {"Tab", Keyboard::Tab},
+    {"PageUp", Keyboard::PageUp},
+    {"PageDown", Keyboard::PageDown},
+    {"End", Keyboard::End},
+    {"Home", Keyboard::Home},
+    {"Insert", Keyboard::Insert},
+    {"Delete", Keyboard::Delete},
+    {"NumpadAdd", Keyboard::Add},
+    {"NumpadSubtract", Keyboard::Subtract},
+    {"NumpadMultiply", Keyboard::Multiply},
+    {"NumpadDivide", Keyboard::Divide},
+    {"ArrowLeft", Keyboard::Left},
+    {"ArrowRight", Keyboard::Right},
+    {"ArrowUp", Keyboard::Up},
+    {"ArrowDown", Keyboard::Down},
+    {"Pause", Keyboard::Pause},
 };
 
 // "KeyA", "Digit0", "Numpad0", "F1": a prefix and a run of keys in order.
@@ -57,9 +86,9 @@ Keyboard::Key keyOfCode(const char* code)
     }
     const std::string name(code);
     for (const auto& [prefix, first, count] : {std::tuple<const char*, Keyboard::Key, int>{"Key", Keyboard::A, 26},
-                                              {"Digit", Keyboard::Num0, 10},
-                                              {"Numpad", Keyboard::Numpad0, 10},
-                                              {"F", Keyboard::F1, 15}}) {
+                                               {"Digit", Keyboard::Num0, 10},
+                                               {"Numpad", Keyboard::Numpad0, 10},
+                                               {"F", Keyboard::F1, 15}}) {
         const Keyboard::Key key = inRun(name, prefix, first, count);
         if (key != Keyboard::Unknown)
             return key;

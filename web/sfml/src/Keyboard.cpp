@@ -10,6 +10,6 @@ bool Keyboard::isKeyPressed(Key key)
     return priv::keyIsDown(key);
 }
 
-void Keyboard::setVirtualKeyboardVisible(bool) {}
+void Keyboard::setVirtualKeyboardVisible(bool) { }
 
 } // namespace sf

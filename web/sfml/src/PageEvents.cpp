@@ -132,7 +132,9 @@ Pad padOf(const EmscriptenGamepadEvent& browser)
     Pad pad;
     pad.connected = true;
     const bool standard = std::strcmp(browser.mapping, "standard") == 0;
-    const auto pressed = [&browser](int index) { return index < browser.numButtons && browser.digitalButton[index]; };
+    const auto pressed = [&browser](int index) {
+        return index < browser.numButtons && browser.digitalButton[index];
+    };
     const auto axis = [&browser](int index) {
         return index < browser.numAxes ? static_cast<float>(browser.axis[index] * 100.0) : 0.f;
     };
@@ -162,7 +164,9 @@ Pad padOf(const EmscriptenGamepadEvent& browser)
     return pad;
 }
 
-void comparePads(unsigned int index, const Pad& now)
+// The changes since the last sample, as events; a stick's move under the threshold waits until
+// it adds up to one.
+void comparePads(unsigned int index, Pad now)
 {
     Pad& before = page.pads[index];
     if (now.connected != before.connected) {
@@ -176,10 +180,10 @@ void comparePads(unsigned int index, const Pad& now)
             push(now.buttons[button] ? Event::JoystickButtonPressed : Event::JoystickButtonReleased, index, button);
     }
     for (unsigned int axis = 0; axis < Joystick::AxisCount; ++axis) {
-        if (std::fabs(now.axes[axis] - before.axes[axis]) < axisThreshold && now.connected == before.connected)
+        if (std::fabs(now.axes[axis] - before.axes[axis]) < axisThreshold) {
+            now.axes[axis] = before.axes[axis];
             continue;
-        if (now.axes[axis] == before.axes[axis])
-            continue;
+        }
         Event event;
         event.type = Event::JoystickMoved;
         event.joystickMove = Event::JoystickMoveEvent{index, static_cast<Joystick::Axis>(axis), now.axes[axis]};
@@ -196,8 +200,9 @@ void samplePads()
     for (unsigned int index = 0; index < Joystick::Count; ++index) {
         EmscriptenGamepadEvent browser;
         Pad now;
-        if (static_cast<int>(index) < count && emscripten_get_gamepad_status(static_cast<int>(index), &browser) ==
-                                                   EMSCRIPTEN_RESULT_SUCCESS && browser.connected)
+        if (static_cast<int>(index) < count &&
+            emscripten_get_gamepad_status(static_cast<int>(index), &browser) == EMSCRIPTEN_RESULT_SUCCESS &&
+            browser.connected)
             now = padOf(browser);
         comparePads(index, now);
     }
@@ -264,7 +269,8 @@ Vector2u pageAreaSize()
         var area = Module['gameArea'];
         return area ? Math.round(area.clientHeight * (window.devicePixelRatio || 1)) : 0;
     });
-    return Vector2u(static_cast<unsigned int>(width > 0 ? width : 1280), static_cast<unsigned int>(height > 0 ? height : 768));
+    return Vector2u(static_cast<unsigned int>(width > 0 ? width : 1280),
+                    static_cast<unsigned int>(height > 0 ? height : 768));
 }
 
 Vector2u screenSize()
@@ -289,7 +295,12 @@ void askFullscreen(bool fullscreen)
     page.wantsFullscreen = fullscreen;
     // The page asks the browser, now if the player's last key still allows it, else at the
     // next key or click.
-    EM_ASM({ if (Module['setFullscreen']) Module['setFullscreen']($0 != 0); }, fullscreen ? 1 : 0);
+    EM_ASM(
+        {
+            if (Module['setFullscreen'])
+                Module['setFullscreen']($0 != 0);
+        },
+        fullscreen ? 1 : 0);
 }
 
 bool padConnected(unsigned int pad)
@@ -304,7 +315,8 @@ bool padButton(unsigned int pad, unsigned int button)
 
 float padAxis(unsigned int pad, Joystick::Axis axis)
 {
-    return pad < Joystick::Count && static_cast<unsigned int>(axis) < Joystick::AxisCount ? page.pads[pad].axes[axis] : 0.f;
+    return pad < Joystick::Count && static_cast<unsigned int>(axis) < Joystick::AxisCount ? page.pads[pad].axes[axis]
+                                                                                          : 0.f;
 }
 
 void showOnPage(const Uint8* rgba, unsigned int width, unsigned int height)
@@ -321,11 +333,13 @@ void showOnPage(const Uint8* rgba, unsigned int width, unsigned int height)
                 canvas.gameContext = null;
             }
             if (!canvas.gameContext)
-                canvas.gameContext = canvas.getContext('2d', {alpha : false});
+                canvas.gameContext = canvas.getContext('2d', {alpha: false});
             var pixels = new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4);
             canvas.gameContext.putImageData(new ImageData(pixels, $1, $2), 0, 0);
         },
-        rgba, width, height);
+        rgba,
+        width,
+        height);
 }
 
 } // namespace priv

@@ -1,4 +1,5 @@
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 namespace sf {
 
@@ -42,6 +43,18 @@ void RenderWindow::onResize()
 const Uint8* RenderWindow::windowPixels() const
 {
     return pixelData();
+}
+
+// Here rather than with the texture's other sources: only a drawing window has a picture.
+void Texture::update(const Window& window)
+{
+    update(window, 0, 0);
+}
+
+void Texture::update(const Window& window, unsigned int x, unsigned int y)
+{
+    if (const auto* drawing = dynamic_cast<const RenderWindow*>(&window))
+        update(drawing->capture(), x, y);
 }
 
 } // namespace sf

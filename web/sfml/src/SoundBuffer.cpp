@@ -64,8 +64,11 @@ void SoundBuffer::upload()
         return;
     if (m_buffer == 0)
         alGenBuffers(1, &m_buffer);
-    alBufferData(m_buffer, m_channelCount == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, m_samples.data(),
-                 static_cast<ALsizei>(m_samples.size() * sizeof(Int16)), static_cast<ALsizei>(m_sampleRate));
+    alBufferData(m_buffer,
+                 m_channelCount == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 m_samples.data(),
+                 static_cast<ALsizei>(m_samples.size() * sizeof(Int16)),
+                 static_cast<ALsizei>(m_sampleRate));
 }
 
 const Int16* SoundBuffer::getSamples() const

@@ -64,16 +64,16 @@ Vector2i Window::getPosition() const
 }
 
 // The page places the picture: a window can't move or take another size of its own.
-void Window::setPosition(const Vector2i&) {}
-void Window::setSize(const Vector2u&) {}
-void Window::setTitle(const String&) {}
-void Window::setIcon(unsigned int, unsigned int, const Uint8*) {}
-void Window::setVisible(bool) {}
-void Window::setVerticalSyncEnabled(bool) {}
-void Window::setMouseCursorVisible(bool) {}
-void Window::setKeyRepeatEnabled(bool) {}
-void Window::setFramerateLimit(unsigned int) {}
-void Window::requestFocus() {}
+void Window::setPosition(const Vector2i&) { }
+void Window::setSize(const Vector2u&) { }
+void Window::setTitle(const String&) { }
+void Window::setIcon(unsigned int, unsigned int, const Uint8*) { }
+void Window::setVisible(bool) { }
+void Window::setVerticalSyncEnabled(bool) { }
+void Window::setMouseCursorVisible(bool) { }
+void Window::setKeyRepeatEnabled(bool) { }
+void Window::setFramerateLimit(unsigned int) { }
+void Window::requestFocus() { }
 
 Vector2u Window::getSize() const
 {

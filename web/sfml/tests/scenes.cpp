@@ -12,6 +12,7 @@
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Clock.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -33,6 +34,14 @@ struct Dice {
         return (state >> 16) % below;
     }
     sf::Uint8 byte() { return static_cast<sf::Uint8>(next(256)); }
+    // In a fixed order: the order of a call's arguments is the compiler's choice.
+    sf::Color colour(sf::Uint8 alpha = 255, unsigned divide = 1)
+    {
+        const sf::Uint8 r = static_cast<sf::Uint8>(byte() / divide);
+        const sf::Uint8 g = static_cast<sf::Uint8>(byte() / divide);
+        const sf::Uint8 b = static_cast<sf::Uint8>(byte() / divide);
+        return sf::Color(r, g, b, alpha);
+    }
 };
 
 std::unique_ptr<sf::RenderTexture> target(unsigned width, unsigned height, sf::Color background)
@@ -138,13 +147,15 @@ void street(sf::RenderTexture& canvas)
     for (int i = 0; i < 12; ++i) {
         const int width = 15;
         const int height = 23;
-        person.setTextureRect(sf::IntRect(
-            width * static_cast<int>(dice.next(4)), height * static_cast<int>(dice.next(3)), width, height));
+        const int column = static_cast<int>(dice.next(4));
+        const int row = static_cast<int>(dice.next(3));
+        person.setTextureRect(sf::IntRect(width * column, height * row, width, height));
         person.setOrigin(7, 0);
         person.setScale(dice.next(2) ? -1.f : 1.f, 1.f);
-        person.setPosition(static_cast<float>(dice.next(180)) - 5, static_cast<float>(dice.next(70)));
+        const float x = static_cast<float>(dice.next(180)) - 5;
+        person.setPosition(x, static_cast<float>(dice.next(70)));
         const sf::Uint8 alpha = i % 3 == 0 ? dice.byte() : 255;
-        person.setColor(sf::Color(255, 255 - dice.byte() / 4, 255, alpha));
+        person.setColor(sf::Color(255, static_cast<sf::Uint8>(255 - dice.byte() / 4), 255, alpha));
         canvas.draw(person);
     }
     sf::Sprite wagon(car);
@@ -198,7 +209,7 @@ void glyphs(sf::RenderTexture& canvas)
         const float y = static_cast<float>(10 + (i / 15) * 12);
         const float left = static_cast<float>(dice.next(font.getSize().x / 5) * 5);
         const float top = 0;
-        const sf::Color colour(dice.byte(), dice.byte(), dice.byte(), i % 4 == 0 ? 128 : 255);
+        const sf::Color colour = dice.colour(i % 4 == 0 ? 128 : 255);
         const sf::Vertex strip[] = {{{x, y}, colour, {left, top}},
                                     {{x, y + height}, colour, {left, top + height}},
                                     {{x + width, y}, colour, {left + width, top}},
@@ -243,10 +254,10 @@ std::unique_ptr<sf::RenderTexture> canvasScene()
 
 // The window's picture: one flat stripe a block row, with no blending, then the canvas in
 // blocks, as the game's presenter draws it.
-void present(const sf::Texture& canvas, unsigned width, unsigned height, float blockX, float blockY,
-             const std::string& name)
+void paint(sf::RenderTexture& window, const sf::Texture& canvas, float blockX, float blockY)
 {
-    auto window = target(width, height, sf::Color::Black);
+    const unsigned width = window.getSize().x;
+    const unsigned height = window.getSize().y;
     Dice dice;
     sf::VertexArray stripes(sf::Quads);
     const unsigned rowHeight = static_cast<unsigned>(blockY) > 0 ? static_cast<unsigned>(blockY) : 1;
@@ -256,16 +267,23 @@ void present(const sf::Texture& canvas, unsigned width, unsigned height, float b
              static_cast<float>(row * rowHeight),
              static_cast<float>(width),
              static_cast<float>(rowHeight),
-             sf::Color(dice.byte() / 4, dice.byte() / 4, dice.byte() / 4));
-    window->draw(stripes, sf::BlendNone);
+             dice.colour(255, 4));
+    window.draw(stripes, sf::BlendNone);
     sf::Sprite picture(canvas);
     picture.setScale(blockX, blockY);
     const float pictureWidth = blockX * static_cast<float>(canvas.getSize().x);
     const float pictureHeight = blockY * static_cast<float>(canvas.getSize().y);
     picture.setPosition(static_cast<float>(static_cast<int>((static_cast<float>(width) - pictureWidth) / 2)),
                         static_cast<float>(static_cast<int>((static_cast<float>(height) - pictureHeight) / 2)));
-    window->draw(picture);
-    sign(*window, static_cast<float>(width) - 40, static_cast<float>(height) - 40, 4);
+    window.draw(picture);
+    sign(window, static_cast<float>(width) - 40, static_cast<float>(height) - 40, 4);
+}
+
+void present(const sf::Texture& canvas, unsigned width, unsigned height, float blockX, float blockY,
+             const std::string& name)
+{
+    auto window = target(width, height, sf::Color::Black);
+    paint(*window, canvas, blockX, blockY);
     save(*window, name);
 }
 
@@ -286,14 +304,23 @@ void copiedAndViewed(const sf::Texture& canvas)
     save(*viewed, "viewed");
 }
 
+// The fastest of a few batches: the machine may be busy with other work now and then.
 void timeOnePicture(const sf::Texture& canvas)
 {
-    const int pictures = 30;
-    sf::Clock clock;
-    for (int i = 0; i < pictures; ++i)
-        present(canvas, 1280, 768, 7, 7, "timed");
-    std::printf("one 1280x768 picture (drawn and saved): %.2f ms\n",
-                clock.getElapsedTime().asSeconds() * 1000.0 / pictures);
+    const int batches = 5;
+    const int pictures = 20;
+    auto window = target(1280, 768, sf::Color::Black);
+    double fastest = 1e9;
+    for (int batch = 0; batch < batches; ++batch) {
+        sf::Clock clock;
+        for (int i = 0; i < pictures; ++i)
+            paint(*window, canvas, 7, 7);
+        // Read the picture back, so that the drawing is done (OpenGL) before the clock stops.
+        window->display();
+        const sf::Image last = window->getTexture().copyToImage();
+        fastest = std::min(fastest, clock.getElapsedTime().asSeconds() * 1000.0 / pictures);
+    }
+    std::printf("one 1280x768 picture: %.2f ms\n", fastest);
 }
 
 } // namespace
@@ -306,6 +333,9 @@ int main(int argc, char** argv)
     }
     resFolder = argv[1];
     outFolder = argv[2];
+    // Kept all along: with SFML, it keeps the display connection open, which otherwise closes
+    // and opens again with each render texture, and now and then fails to open under Xvfb.
+    const auto keeper = target(1, 1, sf::Color::Black);
     modulation();
     for (int d : {0, 1, 64, 127, 128, 200, 254, 255})
         blending(sf::Color(d, 255 - d, d, 255), "blend-over-" + std::to_string(d));

@@ -15,6 +15,9 @@
 namespace sf {
 
 class Drawable;
+namespace raster {
+struct Corner;
+}
 
 // Draws in software into RGBA pixels in memory, row after row from the top, as OpenGL on
 // Mesa's software rasteriser draws SFML's calls: pixel centres at half pixels, the top-left
@@ -55,10 +58,8 @@ protected:
     Image copyPixels() const;
 
 private:
-    struct Corner;
-    Corner toWindow(const Vertex& vertex, const Transform& model, const IntRect& viewport) const;
-    void drawTriangle(const Corner& a, const Corner& b, const Corner& c, const Texture* texture, const BlendMode& mode,
-                      const IntRect& viewport);
+    // A vertex through the transform, the view and the viewport, onto the picture.
+    raster::Corner toWindow(const Vertex& vertex, const Transform& model, const IntRect& viewport) const;
 
     View defaultView;
     View view;

@@ -32,6 +32,9 @@ public:
     void update(const Texture& texture, unsigned int x, unsigned int y);
     void update(const Image& image);
     void update(const Image& image, unsigned int x, unsigned int y);
+    // Copies a drawing window's picture (a RenderWindow's; a bare Window has none).
+    void update(const Window& window);
+    void update(const Window& window, unsigned int x, unsigned int y);
 
     void setSmooth(bool smooth) { smoothed = smooth; }
     bool isSmooth() const { return smoothed; }

@@ -8,12 +8,8 @@ namespace sf {
 struct ContextSettings {
     enum Attribute { Default = 0, Core = 1 << 0, Debug = 1 << 2 };
 
-    explicit ContextSettings(unsigned int depth = 0,
-                             unsigned int stencil = 0,
-                             unsigned int antialiasing = 0,
-                             unsigned int major = 1,
-                             unsigned int minor = 1,
-                             unsigned int attributes = Default,
+    explicit ContextSettings(unsigned int depth = 0, unsigned int stencil = 0, unsigned int antialiasing = 0,
+                             unsigned int major = 1, unsigned int minor = 1, unsigned int attributes = Default,
                              bool sRgb = false)
         : depthBits(depth),
           stencilBits(stencil),

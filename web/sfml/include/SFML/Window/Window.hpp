@@ -52,8 +52,8 @@ public:
 
 protected:
     // For the drawing window: called once the window is open and whenever its size changes.
-    virtual void onCreate() {}
-    virtual void onResize() {}
+    virtual void onCreate() { }
+    virtual void onResize() { }
     // The picture display() shows: getSize().x * getSize().y RGBA pixels, rows from the top, or
     // nullptr while there is none (a bare Window draws nothing).
     virtual const Uint8* windowPixels() const { return nullptr; }
