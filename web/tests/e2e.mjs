@@ -77,7 +77,10 @@ async function launch() {
 // tells every page it has the focus unless asked not to.
 async function openGame(context) {
   const page = context.pages()[0] ?? (await context.newPage());
-  page.on('console', (message) => consoleLines.push(`${message.type()}: ${message.text()}`));
+  // Chromium's advice on the test's own reading of the canvas is no message of the page's.
+  page.on('console', (message) => {
+    if (!message.text().includes('willReadFrequently')) consoleLines.push(`${message.type()}: ${message.text()}`);
+  });
   page.on('pageerror', (error) => pageErrors.push(String(error)));
   const devtools = await context.newCDPSession(page);
   await devtools.send('Emulation.setFocusEmulationEnabled', { enabled: false });
