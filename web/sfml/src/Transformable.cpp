@@ -59,21 +59,6 @@ void Transformable::move(const Vector2f& offset)
     move(offset.x, offset.y);
 }
 
-void Transformable::rotate(float angle)
-{
-    setRotation(rotation + angle);
-}
-
-void Transformable::scale(float factorX, float factorY)
-{
-    setScale(scaleFactors.x * factorX, scaleFactors.y * factorY);
-}
-
-void Transformable::scale(const Vector2f& factor)
-{
-    scale(factor.x, factor.y);
-}
-
 // Scale and rotate about the origin, then move the origin to the position.
 const Transform& Transformable::getTransform() const
 {

@@ -59,26 +59,6 @@ void View::reset(const FloatRect& rectangle)
     rotation = 0;
 }
 
-void View::move(float offsetX, float offsetY)
-{
-    setCenter(center.x + offsetX, center.y + offsetY);
-}
-
-void View::move(const Vector2f& offset)
-{
-    move(offset.x, offset.y);
-}
-
-void View::rotate(float angle)
-{
-    setRotation(rotation + angle);
-}
-
-void View::zoom(float factor)
-{
-    setSize(size.x * factor, size.y * factor);
-}
-
 const Transform& View::getTransform() const
 {
     // Rotate about the centre, then map the rectangle onto -1..1 with y turned up.

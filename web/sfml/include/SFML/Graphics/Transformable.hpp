@@ -25,9 +25,6 @@ public:
 
     void move(float offsetX, float offsetY);
     void move(const Vector2f& offset);
-    void rotate(float angle);
-    void scale(float factorX, float factorY);
-    void scale(const Vector2f& factor);
 
     const Transform& getTransform() const;
     const Transform& getInverseTransform() const;

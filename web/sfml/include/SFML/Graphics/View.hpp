@@ -24,10 +24,6 @@ public:
     const Vector2f& getSize() const { return size; }
     float getRotation() const { return rotation; }
     const FloatRect& getViewport() const { return viewport; }
-    void move(float offsetX, float offsetY);
-    void move(const Vector2f& offset);
-    void rotate(float angle);
-    void zoom(float factor);
 
     // From the world to OpenGL's -1..1 square, y up.
     const Transform& getTransform() const;
